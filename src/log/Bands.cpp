@@ -1,0 +1,55 @@
+#include "log/Bands.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace zorv {
+
+namespace {
+const std::array<Band, BandCount> &bandTable()
+{
+    static const std::array<Band, BandCount> table{{
+        {QStringLiteral("160M"), QStringLiteral(" 1800 "), QStringLiteral(" 1")},
+        {QStringLiteral("80M"), QStringLiteral(" 3500 "), QStringLiteral(" 3")},
+        {QStringLiteral("40M"), QStringLiteral(" 7000 "), QStringLiteral(" 7")},
+        {QStringLiteral("20M"), QStringLiteral("14000 "), QStringLiteral("14")},
+        {QStringLiteral("15M"), QStringLiteral("21000 "), QStringLiteral("21")},
+        {QStringLiteral("10M"), QStringLiteral("28000 "), QStringLiteral("28")},
+    }};
+    return table;
+}
+} // namespace
+
+const Band *bandAt(int index)
+{
+    if (index < 0 || index >= BandCount)
+        return nullptr;
+    return &bandTable()[static_cast<std::size_t>(index)];
+}
+
+int bandIndexForKey(const QString &key)
+{
+    for (int i = 0; i < BandCount; ++i) {
+        if (bandTable()[static_cast<std::size_t>(i)].key == key)
+            return i;
+    }
+    return -1;
+}
+
+QStringList bandItems()
+{
+    QStringList items;
+    for (const Band &band : bandTable())
+        items << band.item;
+    return items;
+}
+
+int nextBandIndex(int index)
+{
+    if (index < 0 || index >= BandCount - 1)
+        return 0;
+    return index + 1;
+}
+
+} // namespace zorv
