@@ -1,7 +1,6 @@
 #include "log/Bands.h"
 
 #include <QStringList>
-
 #include <array>
 
 namespace zorv {

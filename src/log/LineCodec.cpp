@@ -78,6 +78,13 @@ WriteResult writeFileAtomically(const QString &fileName, const QByteArray &bytes
         file.cancelWriting();
         return {false, error};
     }
+    // commit() does not report a failure of its own last flush, and would put a short file
+    // in place of the old one: flush first and give up while the old file is still there.
+    if (!file.flush()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return {false, error};
+    }
     if (!file.commit())
         return {false, file.errorString()};
     return {true, {}};

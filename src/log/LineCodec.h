@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // How the lines of a log become bytes on disk and back. Files are written in Windows-1250, the

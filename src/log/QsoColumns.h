@@ -35,7 +35,10 @@ constexpr ColumnRange Number{74, 79};
 constexpr int Length = 79;
 } // namespace qso
 
-inline QString marker() { return QStringLiteral("QSO:"); }
+inline QString marker()
+{
+    return QStringLiteral("QSO:");
+}
 
 // The characters of line in range; fewer (or none) where the line ends before the range does.
 inline QString cut(const QString &line, ColumnRange range)

@@ -38,8 +38,8 @@ QString buildQsoLine(const QsoEntry &entry)
     // A report is padded to four columns, so the number always starts in column 74; a longer
     // report than the field holds is cut, like the calls.
     line += padOrCut(entry.report, qso::Number.first - qso::Report.first);
-    line += entry.number.right(qso::Number.width()).rightJustified(qso::Number.width(),
-                                                                  QLatin1Char(' '));
+    line += entry.number.right(qso::Number.width())
+                .rightJustified(qso::Number.width(), QLatin1Char(' '));
     return line;
 }
 

@@ -39,8 +39,7 @@ private Q_SLOTS:
         QTest::newRow("empty file gives one empty line") << QByteArray() << QStringList{""};
         QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
         QTest::newRow("UTF-8 with byte-order mark")
-            << QByteArray("\xef\xbb\xbf\xc5\x81\xc3\xb3\x64\xc5\xba\r\n")
-            << QStringList{"Łódź"};
+            << QByteArray("\xef\xbb\xbf\xc5\x81\xc3\xb3\x64\xc5\xba\r\n") << QStringList{"Łódź"};
         QTest::newRow("invalid UTF-8 read as Windows-1250")
             << QByteArray("\xa3\xf3\x64\x9f\r\n") << QStringList{"Łódź"};
         QTest::newRow("NUL bytes stay in the line")

@@ -1,0 +1,29 @@
+#include "ui/EntryComboBox.h"
+
+#include <QLineEdit>
+
+namespace zorv {
+
+EntryComboBox::EntryComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this] {
+        typed_ = false;
+        Q_EMIT userChanged();
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        typed_ = true;
+        Q_EMIT userChanged();
+    });
+}
+
+void EntryComboBox::setItemIndex(int index)
+{
+    typed_ = false;
+    setCurrentIndex(index);
+    if (index < 0)
+        lineEdit()->clear();
+}
+
+} // namespace zorv

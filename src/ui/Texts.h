@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QString>
+
+// Every text the windows show, in Polish and English. The language flag picks one at the
+// moment a text is shown; nothing keeps a copy of the choice.
+namespace zorv {
+
+struct Text {
+    const char *polish;
+    const char *english;
+    QString in(bool isPolish) const { return QString::fromUtf8(isPolish ? polish : english); }
+};
+
+namespace texts {
+
+// Captions that read the same in both languages.
+inline const char *const MainCaption = "ZORV Contest  for SWL";
+inline const char *const ApplicationTitle = "ZORV Contest";
+inline const char *const InformationCaption = "Informacja";
+
+// Main window, set by its language routine.
+inline constexpr Text GroupBox1{"Znak 1", "Call 1"};
+inline constexpr Text GroupBox2{"Znak 2", "Call 2"};
+inline constexpr Text Label1{"Używany znak", "Used call"};
+inline constexpr Text Label2{"Pasmo", "Band"};
+inline constexpr Text Label3{"Emisja", "Mode"};
+inline constexpr Text Label4{"Data (rrrr-mm-dd)", "Date (yyyy-mm-dd)"};
+inline constexpr Text Label5{"Czas UTC (gg:mm)", "Time UTC (hh:mm)"};
+inline constexpr Text Label6{"Znak", "Call"};
+inline constexpr Text Label8{"Numer odebr.", "Number Rcvd"};
+inline constexpr Text Label9{"Raport odebr.", "Report Rcvd"};
+inline constexpr Text Label11{"Plik wyjściowy:", "Output file:"};
+inline constexpr Text Button1{"Nagłówek pliku Cabrillo", "Header of Cabrillo file"};
+inline constexpr Text Button2{"Zapisz plik Cabrillo", "Save Cabrillo file"};
+inline constexpr Text Button4{"Dodaj do pliku", "Add to file"};
+inline constexpr Text Button5{"Koniec", "Exit"};
+inline constexpr Text Button6{"Ładuj plik Cabrillo", "Load Cabrillo file"};
+inline constexpr Text Button6Hint{"Ładuj plik w celu dodania łączności", "Load file to add QSOs"};
+inline constexpr Text Button7{"Eksport ADIF", "ADIF export"};
+
+// Header dialog, set by its language routine.
+inline constexpr Text HeaderCaption{"Nagłówek Cabrillo", "Cabrillo Header"};
+inline constexpr Text HeaderLabel4{"Używany znak", "Used call"};
+inline constexpr Text HeaderLabel5{"Imię i nazwisko", "Name and Surname"};
+inline constexpr Text HeaderLabel7{"Adres", "Address"};
+inline constexpr Text HeaderLabel8{"Liczba punktów", "Claimed Score"};
+inline constexpr Text HeaderLabel9{"Znaki wszystkich operatorów (oddzielone spacjami)",
+                                   "Calls of all operators (separated by SPACE)"};
+inline constexpr Text HeaderLabel10{"Komentarz", "Soapbox comments"};
+inline constexpr Text HeaderLabel11{"Ulica", "Street"};
+inline constexpr Text HeaderLabel12{"Miasto", "City"};
+inline constexpr Text HeaderLabel13{"Kraj", "Country"};
+inline constexpr Text HeaderGroupBox1{"Kategoria", "Category"};
+inline constexpr Text HeaderButton1{"Anuluj", "Cancel"};
+
+// ADIF dialog, set by its language routine.
+inline constexpr Text AdifCaption{"Zapis pliku ADIF", "ADIF file"};
+inline constexpr Text AdifLabel1{"Komentarz dla wszystkich rekordów:", "Comment for all records:"};
+inline constexpr Text AdifLabel2{"Operator", "Operator"};
+inline constexpr Text AdifCheckBox1{"Dodaj pole częstotliwości", "Add FREQ to all records"};
+inline constexpr Text AdifButton1{"Zapisz", "Save"};
+inline constexpr Text AdifButton2{"Powrót", "Exit"};
+
+// Message boxes.
+inline constexpr Text ErrorCaption{"Błąd", "Error"};
+inline constexpr Text AttentionCaption{"Uwaga", "Attention"};
+inline constexpr Text HelpCaption{"Pomoc", "Help"};
+inline constexpr Text HeaderRefusalCaption{"Nagłówek Cabrillo", "Cabrillo header"};
+
+inline constexpr Text NoHeader{"Należy najpierw uzupełnic nagłówek pliku Cabrillo!",
+                               "Please set the Header of Cabrillo file first!"};
+inline constexpr Text NoCall{"Brak znaku stacji!", "No Call set!"};
+inline constexpr Text DateFormat{"Błędny format daty!", "Incorrect date format!"};
+inline constexpr Text DateData{"Niewłaściwe dane w polu daty!", "Incorrect data in Date field!"};
+inline constexpr Text TimeFormat{"Błędny format czasu!", "Incorrect time format!"};
+inline constexpr Text TimeData{"Niewłaściwe dane w polu czasu!", "Incorrect data in Time field!"};
+
+inline constexpr Text MissingUsedCall{
+    "Proszę wprowadzić znak używany podczas zawodów!\n"
+    "Wszystkie niebieskie pola muszą być wypełnione!",
+    "Please insert used call!\nAll blue fields must be completed!"};
+inline constexpr Text MissingName{
+    "Proszę wprowadzić imię i nazwisko!\nWszystkie niebieskie pola muszą być wypełnione!",
+    "Please insert your full name!\nAll blue fields must be completed!"};
+inline constexpr Text MissingStreet{
+    "Proszę wprowadzić adres!\nWszystkie niebieskie pola muszą być wypełnione!",
+    "Please insert your address!\nAll blue fields must be completed!"};
+inline constexpr Text HeaderRefusal{"Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\n"
+                                    "W celu wprowadzenia zmian w wyjściowym pliku Cabrillo\n"
+                                    "należy użyć zewnętrznego edytora (np. Notatnika)\n"
+                                    "po zakończeniu działania programu.",
+                                    "Sorry, but you cannot change Cabrillo file header now!\n"
+                                    "Please use external editor like Notepad after end of program\n"
+                                    "to make changes in Cabrillo output file."};
+
+inline constexpr Text CabrilloSaved{"Plik Cabrillo został zapisany!", "Cabrillo file is saved!"};
+inline constexpr Text ExitQuestion{"Plik Cabrillo nie został zapisany!\nZapisać?",
+                                   "Cabrillo file is not saved now!\nSave it?"};
+inline constexpr Text CloseQuestion{"Plik Cabrillo nie jest jeszcze zapisany!\nZapisać?",
+                                    "Cabrillo file is not saved now!\nSave it?"};
+inline constexpr Text AdifSaved{"Plik ADIF został zapisany!", "ADIF file is saved!"};
+
+inline constexpr Text CabrilloSaveFilter{"Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*",
+                                         "Cabrillo files|*.cbr|All files|*.*"};
+inline const char *const CabrilloOpenFilter = "Cabrillo files|*.cbr|All files|*.*";
+inline constexpr Text AdifSaveFilter{"Pliki ADIF|*.adi|Wszystkie pliki|*.*",
+                                     "ADIF files|*.adi|All files|*.*"};
+
+// The error boxes that stand where a conversion or a file operation fails. %1 is the text
+// or the file name, %2 the reason the system gave.
+inline constexpr Text NotANumber{"„%1” nie jest poprawną liczbą całkowitą.",
+                                 "'%1' is not a valid integer value."};
+inline constexpr Text CannotWrite{"Nie można zapisać pliku „%1”:\n%2\nPlik nie został zmieniony.",
+                                  "Cannot write file '%1':\n%2\nThe file was not changed."};
+inline constexpr Text CannotRead{"Nie można odczytać pliku „%1”:\n%2",
+                                 "Cannot read file '%1':\n%2"};
+inline constexpr Text UnencodableLine{
+    "Wiersz %1 zawiera znak, którego nie można zapisać w pliku (kodowanie Windows-1250).\n"
+    "Plik „%2” nie został zapisany.",
+    "Line %1 holds a character that cannot be written to the file (Windows-1250 encoding).\n"
+    "File '%2' was not saved."};
+inline constexpr Text UnexpectedError{"Nieoczekiwany błąd: %1", "Unexpected error: %1"};
+
+inline constexpr Text Help{
+    "Program służący do wprowadzenia nasłuchów przeprowadzonych w czasie ZORVC.\n"
+    "Klawisze skrótów (przy kursorze w jednym z pól: Znak1, Znak2, Numer odebrany):\n"
+    "1. PgUp/PgDn - zmiana czasu nasłuchu\n"
+    "2. Alt+B  - zmiana pasma (band)\n"
+    "3. Alt+M  - zmiana emisji\n"
+    "4. ENTER przemieszcza kursor z pola do pola i loguje nasłuch\n"
+    "Program nie nadaje się do wprowadzania nasłuchów 'on-line' - w przypadku zaniku zasilania \n"
+    "wszystkie nie zapisane dane zostana utracone.!\n"
+    "\n"
+    "Po skończeniu wprowadzania danych wygenerowany plik Cabrillo należy przesłać \n"
+    "do organizatora zawodów.\n"
+    "\n"
+    "Wersja 1.00",
+    "Program is designed to write received QSOs after ZORVContest.\n"
+    "Shortkeys (if cursor is in one of the fields: Call 1, Call 2, Number Rcvd ):\n"
+    "1. PgUp/PgDn - time changes\n"
+    "2. Alt+B  - band changes\n"
+    "3. Alt+M  - mode changes\n"
+    "4. ENTER - moves cursor between fields and logs QSO\n"
+    "\n"
+    "Program generates Cabrillo file, that must be mailed to official e-mail adres of "
+    "ZORVContest.\n"
+    "\n"
+    "Version 1.00"};
+
+} // namespace texts
+} // namespace zorv

@@ -1,0 +1,595 @@
+#include "ui/Unit1.h"
+
+#include "cabrillo/CabrilloFile.h"
+#include "cabrillo/FileNames.h"
+#include "entry/EntryRules.h"
+#include "entry/FieldCheck.h"
+#include "entry/TimeStep.h"
+#include "log/Bands.h"
+#include "log/QsoLine.h"
+#include "ui/Dialogs.h"
+#include "ui/EntryComboBox.h"
+#include "ui/EntryEdit.h"
+#include "ui/Texts.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/WindowLook.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <limits>
+
+namespace zorv {
+
+namespace {
+
+template <typename T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const char *name, int left, int top)
+{
+    auto *l = named(new QLabel(parent), name);
+    l->move(left, top);
+    return l;
+}
+
+bool isEnter(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Alt alone among Shift, Ctrl, Alt and Meta: a right Alt that arrives as Ctrl+Alt, or Alt
+// with Shift, is no shortcut.
+bool altAlone(Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return held == Qt::AltModifier;
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QWidget(parent), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(texts::MainCaption));
+    setFont(look::windowFont());
+    look::placeWindow(this, 190, 106, 619, 464);
+    createControls();
+    setTabOrder();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    for (QWidget *field : {static_cast<QWidget *>(Edit4), static_cast<QWidget *>(Edit9),
+                           static_cast<QWidget *>(Edit6), static_cast<QWidget *>(Edit5)})
+        field->removeEventFilter(this);
+}
+
+void TForm1::setDialogWindows(TForm2 *headerDialog, TForm3 *adifDialog)
+{
+    headerDialog_ = headerDialog;
+    adifDialog_ = adifDialog;
+}
+
+bool TForm1::polish() const
+{
+    return RadioButton1->isChecked();
+}
+
+void TForm1::createControls()
+{
+    // Group boxes first: they frame the fields that lie over them and must stay beneath.
+    // Label6 lies under GroupBox1, which covers it, as the layout was drawn.
+    Label6 = label(this, "Label6", 16, 112);
+    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
+    GroupBox1->setGeometry(16, 112, 121, 65);
+    GroupBox1->setAutoFillBackground(true);
+    GroupBox2 = named(new QGroupBox(this), "GroupBox2");
+    GroupBox2->setGeometry(144, 112, 276, 65);
+    Label8 = label(GroupBox2, "Label8", 115, 16);
+    Label9 = label(GroupBox2, "Label9", 196, 16);
+
+    Edit1 = named(new EntryEdit(this), "Edit1");
+    Edit1->setGeometry(16, 24, 121, 21);
+    Edit1->setUpperCase(true);
+    QFont callFont = font();
+    callFont.setBold(true);
+    Edit1->setFont(callFont);
+    QPalette callPalette = Edit1->palette();
+    callPalette.setColor(QPalette::Text, look::navy());
+    Edit1->setPalette(callPalette);
+
+    Button1 = named(new QPushButton(this), "Button1");
+    Button1->setGeometry(160, 16, 153, 33);
+
+    ListBox1 = named(new QListView(this), "ListBox1");
+    ListBox1->setGeometry(16, 200, 577, 177);
+    ListBox1->setFont(look::logFont());
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setModel(log_.model());
+    ListBox1->setSelectionModel(log_.selectionModel());
+
+    ComboBox1 = named(new EntryComboBox(this), "ComboBox1");
+    ComboBox1->setGeometry(152, 80, 73, 21);
+    ComboBox1->addItems(bandItems());
+
+    Edit2 = named(new EntryEdit(this), "Edit2");
+    Edit2->setGeometry(16, 80, 121, 21);
+    Edit3 = named(new EntryEdit(this), "Edit3");
+    Edit3->setGeometry(328, 80, 73, 21);
+    Edit4 = named(new EntryEdit(this), "Edit4");
+    Edit4->setGeometry(24, 144, 105, 21);
+    Edit4->setUpperCase(true);
+    Edit9 = named(new EntryEdit(this), "Edit9");
+    Edit9->setGeometry(152, 144, 100, 21);
+    Edit9->setUpperCase(true);
+    Edit5 = named(new EntryEdit(this), "Edit5");
+    Edit5->setGeometry(336, 144, 73, 21);
+    Edit5->setUpperCase(true);
+    Edit5->setMaxLength(3);
+    Edit6 = named(new EntryEdit(this), "Edit6");
+    Edit6->setGeometry(258, 144, 73, 21);
+    Edit6->setUpperCase(true);
+
+    Button4 = named(new QPushButton(this), "Button4");
+    Button4->setGeometry(432, 72, 81, 103);
+
+    ComboBox2 = named(new EntryComboBox(this), "ComboBox2");
+    ComboBox2->setGeometry(240, 80, 73, 21);
+    ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW")});
+
+    UpDown1 = named(new UpDown(this), "UpDown1");
+    UpDown1->setGeometry(400, 80, 16, 24);
+    UpDown1->setRange(MinuteCounterMin, MinuteCounterMax);
+
+    Button2 = named(new QPushButton(this), "Button2");
+    Button2->setGeometry(208, 392, 97, 25);
+    Button7 = named(new QPushButton(this), "Button7");
+    Button7->setGeometry(320, 392, 97, 25);
+    Button3 = named(new QPushButton(QStringLiteral("Info"), this), "Button3");
+    Button3->setGeometry(432, 392, 73, 25);
+    Button5 = named(new QPushButton(this), "Button5");
+    Button5->setGeometry(512, 392, 81, 25);
+    Button6 = named(new QPushButton(this), "Button6");
+    Button6->setGeometry(96, 392, 89, 25);
+
+    RadioButton1 = named(new QRadioButton(QStringLiteral("Polski"), this), "RadioButton1");
+    RadioButton1->setGeometry(24, 384, 57, 17);
+    RadioButton2 = named(new QRadioButton(QStringLiteral("English"), this), "RadioButton2");
+    RadioButton2->setGeometry(24, 400, 57, 17);
+
+    Label1 = label(this, "Label1", 16, 8);
+    Label2 = label(this, "Label2", 152, 64);
+    Label3 = label(this, "Label3", 240, 64);
+    Label4 = label(this, "Label4", 16, 64);
+    Label5 = label(this, "Label5", 328, 64);
+    Label11 = label(this, "Label11", 16, 184);
+
+    Image1 = named(new QLabel(this), "Image1");
+    Image1->setGeometry(536, 24, 57, 145);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(look::emblem());
+
+    Edit1->setExitReaction([this] { return Edit1Exit(); });
+    Edit2->setExitReaction([this] { return Edit2Exit(); });
+    Edit3->setExitReaction([this] { return Edit3Exit(); });
+    Edit6->setExitReaction([this] { return Edit6Exit(); });
+    for (QWidget *field : {static_cast<QWidget *>(Edit4), static_cast<QWidget *>(Edit9),
+                           static_cast<QWidget *>(Edit6), static_cast<QWidget *>(Edit5)})
+        field->installEventFilter(this);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(ComboBox2, &EntryComboBox::userChanged, this, &TForm1::ComboBox2Change);
+    connect(UpDown1, &UpDown::clicked, this, &TForm1::UpDown1Click);
+    // Only a click that makes a button the checked one switches the language.
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RadioButton2Click();
+    });
+}
+
+void TForm1::setTabOrder()
+{
+    const QList<QWidget *> order{Edit1,   Button1,   ListBox1,     ComboBox1,   Edit2,
+                                 Edit3,   Edit4,     Edit9,        Edit5,       Edit6,
+                                 Button4, ComboBox2, Button2,      Button7,     Button3,
+                                 Button5, Button6,   RadioButton1, RadioButton2};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+}
+
+void TForm1::FormCreate()
+{
+    state.HeaderSet = false;
+    Edit1->clear();
+    Edit5->setText(QStringLiteral("59"));
+    Edit5->setMaxLength(2);
+    ComboBox1->setItemIndex(3);
+    ComboBox2->setItemIndex(0);
+    Edit9->clear();
+    Edit3->setText(QStringLiteral("15:00"));
+    Edit4->clear();
+    Edit6->clear();
+    Edit2->setText(QStringLiteral("2003-04-05"));
+    Edit1->setReadOnly(false);
+    UpDown1->setPosition(0);
+    RadioButton1->setChecked(true);
+    state.LogUnsaved = false;
+    jezyk();
+}
+
+void TForm1::jezyk()
+{
+    const bool pl = polish();
+    GroupBox1->setTitle(texts::GroupBox1.in(pl));
+    GroupBox2->setTitle(texts::GroupBox2.in(pl));
+    Label1->setText(texts::Label1.in(pl));
+    Label2->setText(texts::Label2.in(pl));
+    Label3->setText(texts::Label3.in(pl));
+    Label4->setText(texts::Label4.in(pl));
+    Label5->setText(texts::Label5.in(pl));
+    Label6->setText(texts::Label6.in(pl));
+    Label8->setText(texts::Label8.in(pl));
+    Label9->setText(texts::Label9.in(pl));
+    Label11->setText(texts::Label11.in(pl));
+    Button1->setText(texts::Button1.in(pl));
+    Button2->setText(texts::Button2.in(pl));
+    Button4->setText(texts::Button4.in(pl));
+    Button5->setText(texts::Button5.in(pl));
+    Button6->setText(texts::Button6.in(pl));
+    Button6->setToolTip(texts::Button6Hint.in(pl));
+    Button7->setText(texts::Button7.in(pl));
+    for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6, Label8, Label9, Label11})
+        l->adjustSize();
+    update();
+}
+
+void TForm1::RadioButton1Click()
+{
+    jezyk();
+}
+
+void TForm1::RadioButton2Click()
+{
+    jezyk();
+}
+
+void TForm1::showError(const QString &text)
+{
+    dialogs_.message(this, Dialogs::Icon::Error, texts::ErrorCaption.in(polish()), text);
+}
+
+void TForm1::showStandardError(const QString &text)
+{
+    dialogs_.message(this, Dialogs::Icon::Error, QString::fromUtf8(texts::ApplicationTitle), text);
+}
+
+// --- Header -------------------------------------------------------------------------------
+
+void TForm1::Button1Click()
+{
+    if (state.HeaderSet) {
+        dialogs_.message(this, Dialogs::Icon::Error, texts::HeaderRefusalCaption.in(polish()),
+                         texts::HeaderRefusal.in(polish()));
+        return;
+    }
+    headerDialog_->jezyk1();
+    headerDialog_->showDialog();
+}
+
+bool TForm1::Edit1Exit()
+{
+    if (state.HeaderSet || Edit1->text().isEmpty())
+        return true;
+    headerDialog_->Edit1->setText(Edit1->text());
+    headerDialog_->jezyk1();
+    headerDialog_->showDialog();
+    return true;
+}
+
+// --- Date and time ------------------------------------------------------------------------
+
+bool TForm1::Edit2Exit()
+{
+    const FieldCheckResult check = checkDate(Edit2->text());
+    if (check.blanksRemoved)
+        Edit2->setText(check.text);
+    if (check.outcome == FieldCheckOutcome::Accepted)
+        return true;
+    showError(check.outcome == FieldCheckOutcome::FormatRefused ? texts::DateFormat.in(polish())
+                                                                : texts::DateData.in(polish()));
+    Edit2->setFocus();
+    return false;
+}
+
+bool TForm1::Edit3Exit()
+{
+    const FieldCheckResult check = checkTime(Edit3->text());
+    if (check.blanksRemoved)
+        Edit3->setText(check.text);
+    if (check.outcome == FieldCheckOutcome::Accepted) {
+        UpDown1->setPosition(check.minute);
+        return true;
+    }
+    showError(check.outcome == FieldCheckOutcome::FormatRefused ? texts::TimeFormat.in(polish())
+                                                                : texts::TimeData.in(polish()));
+    Edit3->setFocus();
+    return false;
+}
+
+void TForm1::step(StepDirection direction, StepSource source)
+{
+    const StepResult result =
+        stepTime({Edit2->text(), Edit3->text(), UpDown1->position()}, direction, source);
+    UpDown1->setPosition(result.counter);
+    if (result.failure != StepFailure::None) {
+        showStandardError(texts::NotANumber.in(polish()).arg(result.failedText));
+        return;
+    }
+    if (result.date != Edit2->text())
+        Edit2->setText(result.date);
+    Edit3->setText(result.time);
+}
+
+void TForm1::klawisze()
+{
+    if (state.StepUp)
+        step(StepDirection::Forward, StepSource::Key);
+    if (state.StepDown)
+        step(StepDirection::Backward, StepSource::Key);
+}
+
+void TForm1::UpDown1Click(UpDown::Button button)
+{
+    if (Edit3->hasFocus())
+        return;
+    step(button == UpDown::Button::Up ? StepDirection::Forward : StepDirection::Backward,
+         StepSource::Spinner);
+}
+
+// --- Entry keys and Add -------------------------------------------------------------------
+
+bool TForm1::EntryKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    bool shortcut = false;
+    if (altAlone(modifiers) && key == Qt::Key_B) {
+        ComboBox1->setItemIndex(nextBandIndex(ComboBox1->itemIndex()));
+        shortcut = true;
+    }
+    if (altAlone(modifiers) && key == Qt::Key_M) {
+        ComboBox2->setItemIndex(ComboBox2->itemIndex() == 0 ? 1 : 0);
+        ComboBox2Change();
+        shortcut = true;
+    }
+    state.StepUp = key == Qt::Key_PageUp;
+    state.StepDown = key == Qt::Key_PageDown;
+    klawisze();
+    return shortcut;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+
+    if (watched == Edit5) {
+        // The report takes no letters; only typed characters are filtered, as with the keys
+        // that reach the field.
+        const QString text = key->text();
+        const bool typed = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typed && text.size() == 1 && isSwallowedByReport(text.at(0))) {
+            dialogs_.beep();
+            return true;
+        }
+        return false;
+    }
+
+    // Call 1, Call 2 and the number: the key-down rule first, then the Enter chain.
+    const bool shortcut = EntryKeyDown(key->key(), key->modifiers());
+    if (shortcut)
+        return true;
+    if (!isEnter(key))
+        return false;
+    if (watched == Edit4) {
+        Edit9->setFocus();
+    } else if (watched == Edit9) {
+        Edit6->setFocus();
+    } else if (watched == Edit6) {
+        Edit6->setText(upperAsciiLetters(Edit6->text()));
+        Button4Click();
+    }
+    return true;
+}
+
+bool TForm1::Edit6Exit()
+{
+    Edit6->setText(upperAsciiLetters(Edit6->text()));
+    return true;
+}
+
+void TForm1::ComboBox2Change()
+{
+    const ReportDefault report = reportDefaultForMode(ComboBox2->itemIndex());
+    // Qt cuts a text to the field's maximum length: widen it before the text goes in.
+    Edit5->setMaxLength(std::numeric_limits<int>::max());
+    Edit5->setText(report.text);
+    Edit5->setMaxLength(report.maxLength);
+}
+
+void TForm1::Button4Click()
+{
+    if (!state.HeaderSet) {
+        showError(texts::NoHeader.in(polish()));
+        return;
+    }
+    if (Edit4->text().isEmpty() || Edit9->text().isEmpty()) {
+        showError(texts::NoCall.in(polish()));
+        return;
+    }
+    QsoEntry entry;
+    entry.bandIndex = ComboBox1->itemIndex();
+    entry.modeIndex = ComboBox2->itemIndex();
+    entry.date = Edit2->text();
+    entry.time = Edit3->text();
+    entry.call1 = Edit4->text();
+    entry.call2 = Edit9->text();
+    entry.report = Edit5->text();
+    entry.number = Edit6->text();
+    log_.append(buildQsoLine(entry));
+    state.LogUnsaved = true;
+    Edit4->clear();
+    Edit6->clear();
+    Edit9->clear();
+    Edit4->setFocus();
+    log_.select(log_.count() - 1);
+}
+
+// --- Save, Load, Exit, closing ------------------------------------------------------------
+
+bool TForm1::saveLog()
+{
+    const bool pl = polish();
+    if (!state.HeaderSet) {
+        showError(texts::NoHeader.in(pl));
+        return false;
+    }
+    const std::optional<QString> fileName =
+        dialogs_.saveFileName(this, {proposedFileName(Edit1->text(), QStringLiteral(".cbr")),
+                                     texts::CabrilloSaveFilter.in(polish()), 1});
+    if (!fileName)
+        return false;
+
+    const QStringList lines = linesForSave(log_.lines());
+    const SaveOutcome outcome = writeCabrillo(*fileName, lines);
+    switch (outcome.kind) {
+    case SaveOutcome::UnencodableLine:
+        showError(texts::UnencodableLine.in(polish()).arg(outcome.line + 1).arg(*fileName));
+        return false;
+    case SaveOutcome::WriteFailed:
+        showError(texts::CannotWrite.in(polish()).arg(*fileName, outcome.error));
+        return false;
+    case SaveOutcome::Saved:
+        break;
+    }
+    // The list now shows what the file holds: one "END-OF-LOG:" line, at its end.
+    const int selected = log_.selectedRow();
+    log_.replaceAll(lines);
+    if (selected >= 0)
+        log_.select(std::min(selected, log_.count() - 1));
+    state.LogUnsaved = false;
+    dialogs_.message(this, Dialogs::Icon::Information, QString::fromUtf8(texts::InformationCaption),
+                     texts::CabrilloSaved.in(polish()));
+    return true;
+}
+
+void TForm1::Button2Click()
+{
+    saveLog();
+}
+
+bool TForm1::offerToSave(const Text &question)
+{
+    if (!state.LogUnsaved)
+        return true;
+    const Dialogs::Answer answer = dialogs_.message(
+        this, Dialogs::Icon::Question, texts::AttentionCaption.in(polish()), question.in(polish()));
+    return answer != Dialogs::Answer::Yes || saveLog();
+}
+
+void TForm1::Button6Click()
+{
+    // Unsaved reports are never dropped silently: the same question as Exit comes first.
+    if (!offerToSave(texts::ExitQuestion))
+        return;
+    const std::optional<QString> fileName =
+        dialogs_.openFileName(this, {QString(), QString::fromUtf8(texts::CabrilloOpenFilter), 1});
+    if (!fileName)
+        return;
+
+    const LoadOutcome loaded = readCabrillo(*fileName);
+    if (!loaded.ok) {
+        showError(texts::CannotRead.in(polish()).arg(*fileName, loaded.error));
+        return;
+    }
+    log_.replaceAll(loaded.lines);
+    state.HeaderSet = true;
+    // The list now equals the file.
+    state.LogUnsaved = false;
+    if (log_.count() > 0)
+        log_.select(log_.count() - 1);
+
+    if (loaded.restore) {
+        const RestoreValues &restore = *loaded.restore;
+        if (restore.bandIndex >= 0)
+            ComboBox1->setItemIndex(restore.bandIndex);
+        ComboBox2->setItemIndex(restore.modeIndex);
+        ComboBox2Change();
+        Edit2->setText(restore.date);
+        Edit3->setText(restore.time);
+        UpDown1->setPosition(restore.minute);
+    }
+    Edit1->setText(callFromFileName(*fileName));
+    Edit4->setFocus();
+}
+
+void TForm1::Button5Click()
+{
+    if (!offerToSave(texts::ExitQuestion))
+        return;
+    Q_EMIT exitRequested();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!offerToSave(texts::CloseQuestion)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Q_EMIT exitRequested();
+}
+
+// --- Help and ADIF ------------------------------------------------------------------------
+
+void TForm1::Button3Click()
+{
+    dialogs_.message(this, Dialogs::Icon::Information, texts::HelpCaption.in(polish()),
+                     texts::Help.in(polish()));
+}
+
+void TForm1::Button7Click()
+{
+    if (!state.HeaderSet) {
+        showError(texts::NoHeader.in(polish()));
+        return;
+    }
+    hide();
+    adifDialog_->openFor(Edit1->text());
+}
+
+} // namespace zorv

@@ -1,0 +1,81 @@
+#include "ui/WindowLook.h"
+
+#include <QPalette>
+#include <QWidget>
+
+// Resources linked from a static library are registered by hand, once, before first use.
+static void registerResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(ui);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace zorv::look {
+
+namespace {
+// The frame the designed sizes include: 4 pixels at each side, a 19-pixel title bar.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 27;
+} // namespace
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont logFont()
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont categoryFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(16);
+    return font;
+}
+
+QColor navy()
+{
+    return {0, 0, 128};
+}
+
+QColor requiredFieldColour()
+{
+    return {166, 202, 240};
+}
+
+QPixmap emblem()
+{
+    registerResources();
+    return QPixmap(QStringLiteral(":/emblem.jpg"));
+}
+
+void placeWindow(QWidget *window, int left, int top, int width, int height)
+{
+    window->move(left, top);
+    window->resize(width - FrameWidth, height - FrameHeight);
+}
+
+void paintBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace zorv::look
