@@ -4,34 +4,67 @@
 #include "log/QsoColumns.h"
 #include "log/QsoLine.h"
 
+#include <QVarLengthArray>
+#include <charconv>
+#include <iterator>
+
 namespace zorv {
 
 namespace {
 const QLatin1Char Blank(' ');
 
-void appendField(QString &record, QLatin1String name, const QString &value)
+// A record is made for every QSO line of the log, so it is put together on the stack, where
+// each piece costs an inline append, and becomes a QString once, at its end. No value made from
+// a QSO line's columns is longer than Value holds; the comment may be, and then the arrays grow.
+using Value = QVarLengthArray<QChar, 32>;
+using Record = QVarLengthArray<QChar, 256>;
+
+QStringView viewOf(const Value &value)
 {
-    record += QLatin1Char('<');
-    record += name;
-    record += QLatin1Char(':');
-    record += QString::number(value.size());
-    record += QLatin1Char('>');
-    record += value;
-    record += Blank;
+    return QStringView(value.constData(), value.size());
 }
 
-QString withoutBlanks(QString text)
+void append(Record &record, QLatin1String text)
 {
-    text.remove(Blank);
-    return text;
+    for (const char c : text)
+        record.append(QLatin1Char(c));
 }
 
-QString withoutFirstBlank(QString text)
+void appendField(Record &record, QLatin1String name, QStringView value)
 {
+    char length[24];
+    const std::to_chars_result end =
+        std::to_chars(std::begin(length), std::end(length), static_cast<long long>(value.size()));
+    record.append(QLatin1Char('<'));
+    append(record, name);
+    record.append(QLatin1Char(':'));
+    append(record, QLatin1String(length, end.ptr));
+    record.append(QLatin1Char('>'));
+    record.append(value.constData(), value.size());
+    record.append(Blank);
+}
+
+Value withoutBlanks(QStringView text)
+{
+    Value value;
+    for (const QChar c : text) {
+        if (c != Blank)
+            value.append(c);
+    }
+    return value;
+}
+
+Value withoutFirstBlank(QStringView text)
+{
+    Value value;
     const qsizetype first = text.indexOf(Blank);
-    if (first >= 0)
-        text.remove(first, 1);
-    return text;
+    if (first < 0) {
+        value.append(text.constData(), text.size());
+        return value;
+    }
+    value.append(text.constData(), first);
+    value.append(text.constData() + first + 1, text.size() - first - 1);
+    return value;
 }
 
 bool isAsciiDigit(QChar c)
@@ -40,9 +73,9 @@ bool isAsciiDigit(QChar c)
 }
 
 // The band item for the line's band key, or an empty text when the key names no band.
-QString bandOf(const QString &line)
+QString bandOf(QStringView line)
 {
-    const QString key = cut(line, qso::BandKey);
+    const QStringView key = cut(line, qso::BandKey);
     int index = bandIndexForKey(key);
     // The 10 m band reaches up to 29.7 MHz, so 29xxx kHz is still 10M.
     if (index < 0 && key == QLatin1String("29"))
@@ -54,7 +87,7 @@ QString bandOf(const QString &line)
 // The line's kHz figure as MHz with three decimals ("1.800", "14.000"), or an empty text when
 // the frequency field holds none: the six blanks of a line added with no band, or whatever a
 // foreign line has there.
-QString megahertzOf(const QString &line)
+Value megahertzOf(const QString &line)
 {
     const QChar lead = columnAt(line, qso::FrequencyHead.first);
     for (int column = qso::FrequencyHead.first; column <= qso::FrequencyTail.last; ++column) {
@@ -62,50 +95,64 @@ QString megahertzOf(const QString &line)
         if (!isAsciiDigit(c) && !(column == qso::FrequencyHead.first && c == Blank))
             return {};
     }
-    QString head = cut(line, qso::FrequencyHead);
+    QStringView head = cut(QStringView(line), qso::FrequencyHead);
     if (lead == Blank)
-        head.remove(0, 1);
-    return head + QLatin1Char('.') + cut(line, qso::FrequencyTail);
+        head = head.mid(1);
+    const QStringView tail = cut(QStringView(line), qso::FrequencyTail);
+    Value megahertz;
+    megahertz.append(head.constData(), head.size());
+    megahertz.append(QLatin1Char('.'));
+    megahertz.append(tail.constData(), tail.size());
+    return megahertz;
 }
 } // namespace
 
 QString adifRecord(const QString &qsoLine, const AdifOptions &options)
 {
-    QString record;
-    record.reserve(200 + options.comment.size() + options.operatorCall.size());
+    const QStringView line(qsoLine);
+    Record record;
 
-    appendField(record, QLatin1String("QSO_DATE"),
-                cut(qsoLine, qso::Year) + cut(qsoLine, qso::Month) + cut(qsoLine, qso::Day));
-    appendField(record, QLatin1String("TIME_ON"),
-                cut(qsoLine, qso::HourMinute) + QLatin1String("00"));
+    Value date;
+    for (const ColumnRange range : {qso::Year, qso::Month, qso::Day}) {
+        const QStringView part = cut(line, range);
+        date.append(part.constData(), part.size());
+    }
+    appendField(record, QLatin1String("QSO_DATE"), viewOf(date));
+    Value time;
+    const QStringView hourMinute = cut(line, qso::HourMinute);
+    time.append(hourMinute.constData(), hourMinute.size());
+    time.append(QLatin1Char('0'));
+    time.append(QLatin1Char('0'));
+    appendField(record, QLatin1String("TIME_ON"), viewOf(time));
 
-    const QString band = bandOf(qsoLine);
+    const QString band = bandOf(line);
     if (!band.isEmpty())
         appendField(record, QLatin1String("BAND"), band);
 
     if (options.withFrequency) {
-        const QString megahertz = megahertzOf(qsoLine);
+        const Value megahertz = megahertzOf(qsoLine);
         if (!megahertz.isEmpty())
-            appendField(record, QLatin1String("FREQ"), megahertz);
+            appendField(record, QLatin1String("FREQ"), viewOf(megahertz));
     }
 
-    const bool phone = cut(qsoLine, qso::Mode) == modeCode(0);
+    const bool phone = cut(line, qso::Mode) == modeCode(0);
     appendField(record, QLatin1String("MODE"),
                 phone ? QStringLiteral("SSB") : QStringLiteral("CW"));
-    appendField(record, QLatin1String("CALL"), withoutBlanks(cut(qsoLine, qso::Call2)));
-    appendField(record, QLatin1String("RST_RCVD"), withoutFirstBlank(cut(qsoLine, qso::Report)));
-    appendField(record, QLatin1String("SRX"), withoutBlanks(cut(qsoLine, qso::Number)));
+    appendField(record, QLatin1String("CALL"), viewOf(withoutBlanks(cut(line, qso::Call2))));
+    appendField(record, QLatin1String("RST_RCVD"),
+                viewOf(withoutFirstBlank(cut(line, qso::Report))));
+    appendField(record, QLatin1String("SRX"), viewOf(withoutBlanks(cut(line, qso::Number))));
     appendField(record, QLatin1String("RST_SENT"),
-                withoutFirstBlank(cut(qsoLine, qso::SentReport)));
-    appendField(record, QLatin1String("STX"), withoutBlanks(cut(qsoLine, qso::SentNumber)));
+                viewOf(withoutFirstBlank(cut(line, qso::SentReport))));
+    appendField(record, QLatin1String("STX"), viewOf(withoutBlanks(cut(line, qso::SentNumber))));
 
     if (!options.comment.isEmpty())
         appendField(record, QLatin1String("COMMENT"), options.comment);
     if (!options.operatorCall.isEmpty())
         appendField(record, QLatin1String("OPERATOR"), options.operatorCall);
 
-    record += QLatin1String("<EOR>");
-    return record;
+    append(record, QLatin1String("<EOR>"));
+    return QString(record.constData(), record.size());
 }
 
 bool isQsoLine(const QString &line)

@@ -27,7 +27,7 @@ const Band *bandAt(int index)
     return &bandTable()[static_cast<std::size_t>(index)];
 }
 
-int bandIndexForKey(const QString &key)
+int bandIndexForKey(QStringView key)
 {
     for (int i = 0; i < BandCount; ++i) {
         if (bandTable()[static_cast<std::size_t>(i)].key == key)

@@ -18,7 +18,7 @@ constexpr int BandCount = 6;
 const Band *bandAt(int index);
 
 // The index of the band whose key is exactly key, or -1.
-int bandIndexForKey(const QString &key);
+int bandIndexForKey(QStringView key);
 
 // The items of the band box, in index order.
 QStringList bandItems();

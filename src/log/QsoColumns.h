@@ -46,6 +46,12 @@ inline QString cut(const QString &line, ColumnRange range)
     return line.mid(range.first - 1, range.width());
 }
 
+// The same characters without a copy, for readers that only look at them.
+inline QStringView cut(QStringView line, ColumnRange range)
+{
+    return line.mid(range.first - 1, range.width());
+}
+
 // The single character at a 1-based column, or a null QChar past the end of the line.
 inline QChar columnAt(const QString &line, int column)
 {

@@ -1,46 +1,59 @@
 #include "ui/EntryEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
-#include <QValidator>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 
 namespace zorv {
 
 namespace {
 
-class UpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 // Swallows the mouse press that moved the focus out of a field whose exit reaction refused
-// the move, so that the clicked control does not act on it. That press is still being
-// delivered when the reaction returns; the eater is gone by the next turn of the event loop.
+// the move, so that the clicked control does not act on it. That press is still on its way
+// when the reaction returns, and it is the next input event the application sees; any other
+// input event first means there was none, and the eater goes without eating.
 class PressEater : public QObject {
 public:
     explicit PressEater(QWidget *window) : window_(window)
     {
         QCoreApplication::instance()->installEventFilter(this);
-        QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
     }
     ~PressEater() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress &&
-            event->type() != QEvent::MouseButtonDblClick)
+        if (done_ || !event->spontaneous() || !isInput(event->type()))
             return false;
+        done_ = true;
+        deleteLater();
+        const bool press = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonDblClick;
         auto *widget = qobject_cast<QWidget *>(watched);
-        return widget && widget->window() == window_;
+        return press && widget && widget->window() == window_;
     }
 
 private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     QPointer<QWidget> window_;
+    bool done_ = false;
 };
 
 bool movesWithinWindow(Qt::FocusReason reason)
@@ -70,10 +83,39 @@ EntryEdit::~EntryEdit()
     disconnect(focusConnection_);
 }
 
-void EntryEdit::setUpperCase(bool upper)
+void EntryEdit::keyPressEvent(QKeyEvent *event)
 {
-    upperCase_ = upper;
-    setValidator(upper ? new UpperCaseValidator(this) : nullptr);
+    if (!upperCase_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            insert(QGuiApplication::clipboard()->text().toUpper());
+        return;
+    }
+    const QString upper = event->text().toUpper();
+    if (upper == event->text()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent shifted(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), upper,
+                      event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&shifted);
+    event->setAccepted(shifted.isAccepted());
+}
+
+void EntryEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!upperCase_ || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent upper(event->preeditString(), event->attributes());
+    upper.setCommitString(event->commitString().toUpper(), event->replacementStart(),
+                          event->replacementLength());
+    QLineEdit::inputMethodEvent(&upper);
 }
 
 void EntryEdit::focusOutEvent(QFocusEvent *event)

@@ -18,8 +18,9 @@ public:
     explicit EntryEdit(QWidget *parent = nullptr);
     ~EntryEdit() override;
 
-    // Letters appear in upper case as they are typed (Polish letters too).
-    void setUpperCase(bool upper);
+    // Letters appear in upper case as they are typed or pasted (Polish letters too); a text
+    // the program sets stays as it is.
+    void setUpperCase(bool upper) { upperCase_ = upper; }
     bool upperCase() const { return upperCase_; }
 
     // Returns false when the reaction refused the move and put the focus back.
@@ -28,6 +29,8 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     void onFocusChanged(QWidget *old, QWidget *now);

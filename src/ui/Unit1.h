@@ -42,6 +42,7 @@ public:
     // The language flag: Polish while "Polski" is checked. Read at every use, never copied.
     bool polish() const;
     LogList &log() { return log_; }
+    const LogList &log() const { return log_; }
     Dialogs &dialogs() { return dialogs_; }
 
     RunState state;

@@ -1,0 +1,221 @@
+#include "Program.h"
+
+#include <QPushButton>
+#include <memory>
+
+using namespace zorv;
+
+class TestDateTime : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> p;
+
+    void leave(EntryEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        p = std::make_unique<Program>();
+        QVERIFY(p->showMain());
+    }
+    void cleanup() { p.reset(); }
+
+    void checks_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("polish"); // empty: accepted
+        QTest::addColumn<QString>("english");
+        QTest::newRow("date with other separators") << "Edit2"
+                                                    << "2003x04y05"
+                                                    << "2003x04y05"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("date with blanks around") << "Edit2"
+                                                 << " 2003-04-05 "
+                                                 << "2003-04-05"
+                                                 << ""
+                                                 << "";
+        QTest::newRow("date of 8 chars") << "Edit2"
+                                         << "2003-4-5"
+                                         << "2003-4-5"
+                                         << "Błędny format daty!"
+                                         << "Incorrect date format!";
+        QTest::newRow("empty date") << "Edit2"
+                                    << ""
+                                    << ""
+                                    << "Błędny format daty!"
+                                    << "Incorrect date format!";
+        QTest::newRow("letter in the day") << "Edit2"
+                                           << "2003-04-0a"
+                                           << "2003-04-0a"
+                                           << "Niewłaściwe dane w polu daty!"
+                                           << "Incorrect data in Date field!";
+        QTest::newRow("refused date keeps it less blanks") << "Edit2"
+                                                           << "2003-0a-05 "
+                                                           << "2003-0a-05"
+                                                           << "Niewłaściwe dane w polu daty!"
+                                                           << "Incorrect data in Date field!";
+        QTest::newRow("time 1 5:0 7") << "Edit3"
+                                      << "1 5:0 7"
+                                      << "15:07"
+                                      << ""
+                                      << "";
+        QTest::newRow("time of 4 chars") << "Edit3"
+                                         << "5:07"
+                                         << "5:07"
+                                         << "Błędny format czasu!"
+                                         << "Incorrect time format!";
+        QTest::newRow("letter in the minutes") << "Edit3"
+                                               << "15:0a"
+                                               << "15:0a"
+                                               << "Niewłaściwe dane w polu czasu!"
+                                               << "Incorrect data in Time field!";
+    }
+
+    void checks()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, polish);
+        QFETCH(QString, english);
+        auto *edit = p->form1.findChild<EntryEdit *>(field);
+        leave(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        if (polish.isEmpty()) {
+            QVERIFY(p->dialogs.messages.isEmpty());
+            QVERIFY(QApplication::focusWidget() != edit);
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), edit);
+        p->form1.RadioButton2->setChecked(true);
+        leave(edit, typed);
+        QCOMPARE(p->dialogs.texts(), QStringList({polish, english}));
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
+        QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Error"));
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
+    void acceptedTimeSetsTheMinuteCounter_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("counter");
+        QTest::newRow("15.07") << "15.07" << 7;
+        QTest::newRow("15000") << "15000" << 0;
+        QTest::newRow("25:75 held at 60") << "25:75" << 60;
+    }
+
+    void acceptedTimeSetsTheMinuteCounter()
+    {
+        QFETCH(QString, time);
+        QFETCH(int, counter);
+        leave(p->form1.Edit3, time);
+        QCOMPARE(p->form1.UpDown1->position(), counter);
+    }
+
+    void refusedTimeLeavesTheCounter()
+    {
+        p->form1.UpDown1->setPosition(12);
+        leave(p->form1.Edit3, QStringLiteral("ab:07"));
+        QCOMPARE(p->form1.UpDown1->position(), 12);
+    }
+
+    void refusedDateStopsTheClickOnAdd()
+    {
+        p->giveHeader();
+        p->form1.Edit4->setText(QStringLiteral("Q1"));
+        p->form1.Edit9->setText(QStringLiteral("Q2"));
+        p->form1.Edit2->setFocus();
+        p->form1.Edit2->setText(QStringLiteral("2003-4-5"));
+        QTest::mouseClick(p->form1.Button4, Qt::LeftButton);
+        QCOMPARE(p->dialogs.texts(), QStringList({"Błędny format daty!"}));
+        QCOMPARE(p->form1.log().count(), 12); // no QSO line with the refused date
+        QCOMPARE(QApplication::focusWidget(), p->form1.Edit2);
+    }
+
+    void deactivatingTheWindowRunsNoCheck()
+    {
+        p->form1.Edit3->setFocus();
+        p->form1.Edit3->setText(QStringLiteral("bad"));
+        p->form1.Button1Click(); // the header dialog takes the activation
+        QVERIFY(QTest::qWaitForWindowActive(&p->form2));
+        QVERIFY(p->dialogs.messages.isEmpty());
+        p->form2.hide();
+        p->form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p->form1));
+        QCOMPARE(QApplication::focusWidget(), p->form1.Edit3);
+        QVERIFY(p->dialogs.messages.isEmpty());
+    }
+
+    void stepsAcrossMidnightFollowTheCalendar()
+    {
+        p->form1.Edit2->setText(QStringLiteral("2003-04-30"));
+        leave(p->form1.Edit3, QStringLiteral("23:59"));
+        QCOMPARE(p->form1.UpDown1->position(), 59);
+        p->form1.Edit4->setFocus();
+        QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
+        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-05-01"));
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("00:00"));
+        QTest::keyClick(p->form1.Edit4, Qt::Key_PageDown);
+        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-30"));
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("23:59"));
+    }
+
+    void holdingPageUpStepsOncePerKeyDown()
+    {
+        leave(p->form1.Edit3, QStringLiteral("15:58"));
+        p->form1.Edit6->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyPress(p->form1.Edit6, Qt::Key_PageUp); // auto-repeat delivers key-downs
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("16:01"));
+        QCOMPARE(p->form1.UpDown1->position(), 1);
+    }
+
+    void spinnerSteps()
+    {
+        p->form1.Edit4->setFocus();
+        p->form1.UpDown1->click(UpDown::Button::Down);
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("14:59"));
+        QCOMPARE(p->form1.UpDown1->position(), 59);
+        p->form1.UpDown1->click(UpDown::Button::Up);
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->form1.UpDown1->position(), 0);
+    }
+
+    void spinnerDoesNothingWhileTheTimeFieldHasTheFocus()
+    {
+        p->form1.Edit3->setFocus();
+        p->form1.UpDown1->click(UpDown::Button::Up);
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->form1.UpDown1->position(), 1);
+        // Leaving the time field mends the counter from the minutes shown.
+        QTest::keyClick(p->form1.Edit3, Qt::Key_Tab);
+        QCOMPARE(p->form1.UpDown1->position(), 0);
+    }
+
+    void stepWithAnHourThatIsNoNumberShowsTheConversionError()
+    {
+        p->form1.Edit3->setText(QStringLiteral("5:07"));
+        p->form1.UpDown1->setPosition(7);
+        p->form1.Edit4->setFocus();
+        QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
+        QCOMPARE(p->dialogs.messages.size(), 1);
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("ZORV Contest"));
+        QVERIFY(p->dialogs.messages.at(0).text.contains(QStringLiteral("5:")));
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("5:07"));
+        QCOMPARE(p->form1.UpDown1->position(), 7); // the key step changed nothing
+        p->form1.UpDown1->click(UpDown::Button::Up);
+        QCOMPARE(p->form1.UpDown1->position(), 8); // the spinner step leaves only its move
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("5:07"));
+    }
+};
+
+QTEST_MAIN(TestDateTime)
+#include "tst_datetime.moc"

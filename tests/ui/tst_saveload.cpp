@@ -1,0 +1,308 @@
+#include "Program.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <memory>
+
+using namespace zorv;
+
+namespace {
+QByteArray fileBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+const QByteArray Header = "START-OF-LOG: 2.0\r\nCONTEST: ZORV CONTEST\r\nCALLSIGN: N0CALL\r\n"
+                          "CATEGORY: SWL\r\nCLAIMED-SCORE: 0\r\nNAME: Jan Kowalski\r\nE-MAIL: \r\n"
+                          "ADDRESS: Polna 1\r\nADDRESS: \r\nADDRESS: \r\nOPERATORS: \r\n"
+                          "SOAPBOX: Generated for ZORV Contest by TAVRIN's software\r\n";
+const QByteArray Qso20mCw = "QSO: 14000 CW 2003-04-05 1507 Q1ABC                    "
+                            "Q2XYZ         599   123";
+} // namespace
+
+class TestSaveLoad : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> p;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString path(const char *name) const { return dir->filePath(QLatin1String(name)); }
+
+    void headerAndReports(int reports)
+    {
+        p->giveHeader();
+        for (int i = 1; i <= reports; ++i)
+            p->typeReport(QStringLiteral("Q1ABC"), QStringLiteral("Q2XYZ"), QString::number(i));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        p = std::make_unique<Program>();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(p->showMain());
+    }
+    void cleanup()
+    {
+        p.reset();
+        dir.reset();
+    }
+
+    void saveWritesTheListAndOneEndLine()
+    {
+        headerAndReports(3);
+        p->dialogs.fileNames = {path("log.cbr")};
+        p->form1.Button2Click();
+
+        const FakeDialogs::FileRequest &request = p->dialogs.saveRequests.at(0);
+        QCOMPARE(request.proposedName, QStringLiteral("n0call.cbr"));
+        QCOMPARE(request.filterList, QStringLiteral("Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*"));
+        QCOMPARE(request.filterIndex, 1);
+        const QByteArray qso = "QSO: 14000 PH 2003-04-05 1500 Q1ABC                    "
+                               "Q2XYZ         59       ";
+        QCOMPARE(fileBytes(path("log.cbr")),
+                 Header + qso + "1\r\n" + qso + "2\r\n" + qso + "3\r\nEND-OF-LOG:\r\n");
+        QCOMPARE(p->form1.log().count(), 16);
+        QCOMPARE(p->form1.log().at(15), QStringLiteral("END-OF-LOG:"));
+        QVERIFY(!p->form1.state.LogUnsaved);
+        QCOMPARE(p->dialogs.messages.size(), 1);
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Information);
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Informacja"));
+        QCOMPARE(p->dialogs.messages.at(0).text, QStringLiteral("Plik Cabrillo został zapisany!"));
+    }
+
+    void saveAddSaveKeepsOneEndLineAtTheEnd()
+    {
+        headerAndReports(1);
+        p->form1.RadioButton2->setChecked(true);
+        p->dialogs.fileNames = {path("a.cbr"), path("b.cbr")};
+        p->form1.Button2Click();
+        p->typeReport(QStringLiteral("Q3"), QStringLiteral("Q4"), QStringLiteral("9"));
+        QVERIFY(p->form1.state.LogUnsaved);
+        p->form1.Button2Click();
+        const QList<QByteArray> lines = fileBytes(path("b.cbr")).split('\n');
+        QCOMPARE(lines.size(), 16); // 15 lines and the empty rest after the last CR LF
+        QCOMPARE(lines.at(14), QByteArray("END-OF-LOG:\r"));
+        QVERIFY(lines.at(13).startsWith("QSO: 14000 PH 2003-04-05 1500 Q3"));
+        QCOMPARE(p->form1.log().lines().count(QStringLiteral("END-OF-LOG:")), 1);
+        QCOMPARE(p->dialogs.saveRequests.at(1).filterList,
+                 QStringLiteral("Cabrillo files|*.cbr|All files|*.*"));
+        QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Informacja"));
+        QCOMPARE(p->dialogs.messages.at(1).text, QStringLiteral("Cabrillo file is saved!"));
+    }
+
+    void saveBeforeAHeaderOpensNoDialog()
+    {
+        p->form1.Button2Click();
+        QCOMPARE(p->dialogs.texts(),
+                 QStringList({"Należy najpierw uzupełnic nagłówek pliku Cabrillo!"}));
+        QVERIFY(p->dialogs.saveRequests.isEmpty());
+    }
+
+    void cancelledSaveChangesNothing()
+    {
+        headerAndReports(1);
+        p->form1.Button2Click();
+        QVERIFY(p->dialogs.messages.isEmpty());
+        QVERIFY(p->form1.state.LogUnsaved);
+        QCOMPARE(p->form1.log().count(), 13);
+    }
+
+    void failedSaveKeepsTheOldFileAndTheUnsavedFlag_data()
+    {
+        QTest::addColumn<QString>("call2");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unwritable place") << "Q2"
+                                          << "missing/log.cbr"
+                                          << "Nie można zapisać pliku";
+        QTest::newRow("character outside Windows-1250") << "Жук"
+                                                        << "log.cbr"
+                                                        << "Wiersz 13 zawiera znak";
+    }
+
+    void failedSaveKeepsTheOldFileAndTheUnsavedFlag()
+    {
+        QFETCH(QString, call2);
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        QVERIFY(writeBytes(path("log.cbr"), "old\r\n"));
+        p->giveHeader();
+        p->form1.Edit4->setText(QStringLiteral("Q1"));
+        p->form1.Edit9->setText(call2);
+        p->form1.Button4Click();
+        p->dialogs.fileNames = {dir->filePath(target)};
+        p->form1.Button2Click();
+        QCOMPARE(p->dialogs.messages.size(), 1);
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QVERIFY2(p->dialogs.messages.at(0).text.contains(message),
+                 qPrintable(p->dialogs.messages.at(0).text));
+        QCOMPARE(fileBytes(path("log.cbr")), QByteArray("old\r\n"));
+        QVERIFY(p->form1.state.LogUnsaved);
+        QCOMPARE(p->form1.log().count(), 13);
+    }
+
+    void loadRestoresTheEntryFromTheLastLine()
+    {
+        QVERIFY(writeBytes(path("n0call.cbr"), Header + "QSO: 3500 junk\r\nEND-OF-LOG:\r\n" +
+                                                   Qso20mCw + "\r\nEND-OF-LOG:\r\n"));
+        p->form1.ComboBox1->setItemIndex(0);
+        p->dialogs.fileNames = {path("n0call.cbr")};
+        p->form1.Button6Click();
+
+        QCOMPARE(p->dialogs.openRequests.at(0).filterList,
+                 QStringLiteral("Cabrillo files|*.cbr|All files|*.*"));
+        QCOMPARE(p->form1.log().count(), 14);
+        QVERIFY(!p->form1.log().lines().contains(QStringLiteral("END-OF-LOG:")));
+        QCOMPARE(p->form1.log().selectedRow(), 13);
+        QVERIFY(p->form1.state.HeaderSet);
+        QVERIFY(!p->form1.state.LogUnsaved);
+        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("20M"));
+        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("CW"));
+        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("599"));
+        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-05"));
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:07"));
+        QCOMPARE(p->form1.UpDown1->position(), 7);
+        QCOMPARE(p->form1.Edit1->text(), QStringLiteral("n0call"));
+        QVERIFY(!p->form1.Edit1->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
+        QVERIFY(p->dialogs.messages.isEmpty());
+
+        // Entry goes on, and the header dialog can no longer open.
+        p->typeReport(QStringLiteral("Q5"), QStringLiteral("Q6"), QStringLiteral("2"));
+        QVERIFY(
+            p->form1.log().at(14).startsWith(QStringLiteral("QSO: 14000 CW 2003-04-05 1507 Q5")));
+        p->form1.Button1Click();
+        QCOMPARE(p->dialogs.messages.constLast().caption, QStringLiteral("Nagłówek Cabrillo"));
+    }
+
+    void loadOfAFileWithoutQsoLinesRestoresNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("saved right after its header") << Header + "END-OF-LOG:\r\n" << 12;
+        QTest::newRow("empty file") << QByteArray() << 1;
+        QTest::newRow("end lines only") << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n") << 0;
+    }
+
+    void loadOfAFileWithoutQsoLinesRestoresNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, lines);
+        QVERIFY(writeBytes(path("LOG.CBR"), bytes));
+        p->dialogs.fileNames = {path("LOG.CBR")};
+        p->form1.Button6Click();
+        QVERIFY(p->dialogs.messages.isEmpty());
+        QCOMPARE(p->form1.log().count(), lines);
+        QVERIFY(p->form1.state.HeaderSet);
+        QCOMPARE(p->form1.Edit1->text(), QString()); // .CBR in capitals gives no call
+        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("20M"));
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("59"));
+        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
+    }
+
+    void cancelledOrFailedLoadChangesNothing()
+    {
+        headerAndReports(1);
+        p->form1.state.LogUnsaved = false;
+        p->dialogs.fileNames = {std::nullopt, path("missing.cbr")};
+        p->form1.Button6Click();
+        p->form1.Button6Click();
+        QCOMPARE(p->form1.log().count(), 13);
+        QCOMPARE(p->dialogs.messages.size(), 1);
+        QVERIFY(p->dialogs.messages.at(0).text.contains(QStringLiteral("missing.cbr")));
+    }
+
+    void loadOverUnsavedReportsAsksFirst()
+    {
+        QVERIFY(writeBytes(path("other.cbr"), Header + Qso20mCw + "\r\n"));
+        headerAndReports(1);
+        // No: the load goes on and the unsaved report is dropped, as the user chose.
+        p->dialogs.answers = {Dialogs::Answer::No};
+        p->dialogs.fileNames = {path("other.cbr")};
+        p->form1.Button6Click();
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Uwaga"));
+        QCOMPARE(p->dialogs.messages.at(0).text,
+                 QStringLiteral("Plik Cabrillo nie został zapisany!\nZapisać?"));
+        QCOMPARE(p->form1.log().count(), 13);
+        QVERIFY(!p->form1.state.LogUnsaved);
+
+        // Yes and a cancelled save: no load, the unsaved report stays.
+        p->typeReport(QStringLiteral("Q7"), QStringLiteral("Q8"), QStringLiteral("3"));
+        p->dialogs.answers = {Dialogs::Answer::Yes};
+        p->dialogs.fileNames = {std::nullopt};
+        p->form1.Button6Click();
+        QVERIFY(p->dialogs.openRequests.size() == 1);
+        QCOMPARE(p->form1.log().count(), 14);
+        QVERIFY(p->form1.state.LogUnsaved);
+
+        // Yes and a completed save: then the load.
+        p->dialogs.answers = {Dialogs::Answer::Yes};
+        p->dialogs.fileNames = {path("saved.cbr"), path("other.cbr")};
+        p->form1.Button6Click();
+        QVERIFY(fileBytes(path("saved.cbr")).contains("Q7"));
+        QCOMPARE(p->form1.log().count(), 13);
+    }
+
+    void exitAsksOnlyWhenUnsaved()
+    {
+        QSignalSpy exit(&p->form1, &TForm1::exitRequested);
+        p->form1.Button5Click();
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(p->dialogs.messages.isEmpty());
+
+        headerAndReports(1);
+        p->form1.RadioButton2->setChecked(true);
+        p->dialogs.answers = {Dialogs::Answer::No};
+        p->form1.Button5Click();
+        QCOMPARE(exit.count(), 2);
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Attention"));
+        QCOMPARE(p->dialogs.messages.at(0).text,
+                 QStringLiteral("Cabrillo file is not saved now!\nSave it?"));
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Question);
+    }
+
+    void exitOrCloseWithAnUnfinishedSaveStaysOpen()
+    {
+        QSignalSpy exit(&p->form1, &TForm1::exitRequested);
+        headerAndReports(1);
+        p->dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
+        p->form1.Button5Click(); // Yes, then the save dialog cancelled
+        QCOMPARE(exit.count(), 0);
+        QVERIFY(!p->form1.close()); // Yes, then the save dialog cancelled
+        QCOMPARE(exit.count(), 0);
+        QVERIFY(p->form1.isVisible());
+        QCOMPARE(p->dialogs.messages.at(1).text,
+                 QStringLiteral("Plik Cabrillo nie jest jeszcze zapisany!\nZapisać?"));
+        QCOMPARE(p->form1.log().count(), 13);
+
+        p->dialogs.answers = {Dialogs::Answer::Yes};
+        p->dialogs.fileNames = {path("done.cbr")};
+        QVERIFY(p->form1.close());
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(fileBytes(path("done.cbr")).endsWith("END-OF-LOG:\r\n"));
+    }
+
+    void closeWithNoEndsWithoutSaving()
+    {
+        QSignalSpy exit(&p->form1, &TForm1::exitRequested);
+        headerAndReports(1);
+        p->dialogs.answers = {Dialogs::Answer::No};
+        QVERIFY(p->form1.close());
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(p->dialogs.saveRequests.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSaveLoad)
+#include "tst_saveload.moc"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, through apt-get, the Debian packages that building, running and testing need and
+# that are not installed yet. Runs as root, or through sudo otherwise.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ qt6-base-dev libbenchmark-dev
+    # run: Qt's own Polish texts, the fonts the windows use
+    qt6-translations-l10n fonts-liberation fonts-dejavu-core
+    # end-to-end tests: a virtual display, real keys and clicks, screenshots
+    xvfb xdotool x11-utils x11-xkb-utils imagemagick libx11-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q -o DPkg::Lock::Timeout=300 \
+    --no-install-recommends "${missing[@]}"
