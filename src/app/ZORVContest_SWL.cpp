@@ -25,8 +25,11 @@ int main(int argc, char *argv[])
     zorv::TForm2 Form2(Form1);
     zorv::TForm3 Form3(Form1, clock);
     Form1.setDialogWindows(&Form2, &Form3);
-    QObject::connect(&Form1, &zorv::TForm1::exitRequested, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // exit(), not quit(): quit() would first close the windows, and the main window's closing
+    // question would follow the Exit question.
+    QObject::connect(
+        &Form1, &zorv::TForm1::exitRequested, &app, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
 
     Form1.show();
     Form1.Edit1->setFocus();

@@ -1,0 +1,317 @@
+# Shared steps of the end-to-end scenarios, sourced by each of them. run.sh sets:
+#   E2E_APP     the program
+#   E2E_CLOSER  the helper that sends WM_DELETE_WINDOW to a window (the close box)
+#   E2E_WORK    this scenario's own empty folder; the program runs in it
+# and DISPLAY, an Xvfb of the suite's own with the Polish keyboard layout.
+#
+# A step that goes wrong calls fail: it writes the reason to $E2E_WORK/reason, keeps a
+# screenshot in $E2E_WORK/failure.png and ends the scenario. Every wait is bounded, so a
+# scenario fails with a screenshot instead of hanging.
+
+set -u -o pipefail
+# Every step goes to the scenario's log with its time, which is what tells where a failure was.
+PS4='+ ${EPOCHREALTIME} ${BASH_SOURCE[0]##*/}:${LINENO}: '
+set -x
+
+MAIN_TITLE='^ZORV Contest  for SWL$'
+HEADER_TITLE='^Nagłówek Cabrillo$'
+# shellcheck disable=SC2034 # for the scenarios
+ADIF_TITLE='^Zapis pliku ADIF$'
+# Qt's own file dialogs, in Polish.
+SAVE_DIALOG_TITLE='^Zachowaj jako$'
+OPEN_DIALOG_TITLE='^Otwórz$'
+
+TYPE_DELAY=12 # ms between typed characters; with the Polish layout every letter arrives
+WAIT_SECONDS=15
+
+APP_PID=
+MAIN=
+
+# --- Failing -------------------------------------------------------------------------------
+
+visible_titles()
+{
+    local id titles=
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        titles+="\"$(xdotool getwindowname "$id" 2>/dev/null)\" "
+    done
+    printf '%s' "${titles:-none}"
+}
+
+fail()
+{
+    local shot="$E2E_WORK/failure.png" ended=
+    import -window root "$shot" 2>/dev/null || shot="(no screenshot)"
+    if [[ -n $APP_PID && $(app_state) != running ]]; then
+        wait "$APP_PID"
+        ended=" [the program had ended with status $?]"
+        APP_PID=
+    fi
+    printf '%s%s [visible windows: %s] [screenshot: %s]\n' "$1" "$ended" "$(visible_titles)" \
+        "$shot" >"$E2E_WORK/reason"
+    echo "FAIL: $1" >&2
+    exit 1
+}
+
+# Leaves no program of ours behind, whatever way the scenario ends.
+stop_app_if_running()
+{
+    if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null
+        wait "$APP_PID" 2>/dev/null
+    fi
+}
+trap stop_app_if_running EXIT
+
+# --- The program ---------------------------------------------------------------------------
+
+# Starts the program in the scenario's folder with a home of its own, and waits for the main
+# window: MAIN holds its id.
+start_app()
+{
+    mkdir -p "$E2E_WORK/home" "$E2E_WORK/runtime"
+    chmod 700 "$E2E_WORK/runtime"
+    ({ set +x; } 2>/dev/null
+        cd "$E2E_WORK" &&
+        exec env HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime" LC_ALL=C.UTF-8 \
+            "$E2E_APP") >>"$E2E_WORK/program.log" 2>&1 &
+    APP_PID=$!
+    find_window MAIN "$MAIN_TITLE"
+}
+
+# "running", "ended" (a zombie waiting for us) or "gone".
+app_state()
+{
+    local stat
+    stat=$(ps -o stat= -p "$APP_PID" 2>/dev/null) || {
+        echo gone
+        return
+    }
+    [[ $stat == Z* ]] && echo ended || echo running
+}
+
+# expect_exit STATUS [WHEN]: waits for the program to end by itself and checks its status.
+expect_exit()
+{
+    local want=$1 when=${2:+ $2} end=$((SECONDS + WAIT_SECONDS)) status
+    while [[ $(app_state) == running ]]; do
+        ((SECONDS < end)) || fail "the program did not end within $WAIT_SECONDS s$when"
+        sleep 0.1
+    done
+    wait "$APP_PID"
+    status=$?
+    APP_PID=
+    [[ $status == "$want" ]] || fail "the program ended with status $status$when, expected $want"
+}
+
+expect_running()
+{
+    [[ $(app_state) == running ]] || fail "the program is no longer running: $1"
+}
+
+# --- Windows -------------------------------------------------------------------------------
+
+# find_window VAR TITLE-REGEX: waits until a window of that title is shown; VAR gets its id.
+find_window()
+{
+    local id
+    id=$(timeout "$WAIT_SECONDS" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null |
+        tail -1)
+    [[ -n $id ]] || fail "no window titled $2 appeared within $WAIT_SECONDS s"
+    printf -v "$1" '%s' "$id"
+}
+
+# Waits until no window of that title is shown any more.
+wait_window_gone()
+{
+    local end=$((SECONDS + WAIT_SECONDS))
+    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        ((SECONDS < end)) || fail "the window titled $1 did not close within $WAIT_SECONDS s"
+        sleep 0.1
+    done
+}
+
+expect_shown()
+{
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || fail "no window titled $1 is shown"
+}
+
+expect_not_shown()
+{
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 ||
+        fail "a window titled $1 is shown, but should not be"
+}
+
+# Without a window manager nobody gives a window the focus back after a dialog closes: X
+# focus falls to the root window, where Tab is lost. Every step that types focuses first.
+focus()
+{
+    xdotool windowfocus --sync "$1" || fail "could not focus window $1"
+}
+
+# Sends the close box's request to a window.
+close_window()
+{
+    "$E2E_CLOSER" "$1" || fail "could not ask window $1 to close"
+}
+
+# --- Keys and mouse ------------------------------------------------------------------------
+
+type_text()
+{
+    xdotool type --delay "$TYPE_DELAY" -- "$1"
+}
+
+key()
+{
+    xdotool key --delay "$TYPE_DELAY" "$@"
+}
+
+# click WINDOW LEFT TOP WIDTH HEIGHT: clicks the middle of a control placed at LEFT,TOP with
+# that size, in the window's client coordinates, as the layout places it.
+click()
+{
+    xdotool mousemove --window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)) click 1
+}
+
+# Replaces the text of the focused field.
+replace_text()
+{
+    key ctrl+a
+    type_text "$1"
+}
+
+# --- Message boxes and file dialogs --------------------------------------------------------
+
+# answer_box TITLE-REGEX KEY: waits for the box, answers it with KEY and waits until that box
+# is gone (another box of the same title may follow it).
+answer_box()
+{
+    local box end=$((SECONDS + WAIT_SECONDS))
+    find_window box "$1"
+    focus "$box"
+    key "$2"
+    while xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$box"; do
+        ((SECONDS < end)) || fail "the box titled $1 did not close on $2 within $WAIT_SECONDS s"
+        sleep 0.1
+    done
+}
+
+# Types a full path into the name field of Qt's file dialog (the field has the focus, the
+# proposed name selected) and accepts it.
+choose_file()
+{
+    local title=$1 path=$2 dialog
+    find_window dialog "$title"
+    focus "$dialog"
+    replace_text "$path"
+    key Return
+    wait_window_gone "$title"
+}
+
+save_as()
+{
+    choose_file "$SAVE_DIALOG_TITLE" "$1"
+}
+
+open_file()
+{
+    choose_file "$OPEN_DIALOG_TITLE" "$1"
+}
+
+# --- The main window ----------------------------------------------------------------------
+
+# The buttons of the main window, where the layout places them.
+click_load() { click "$MAIN" 96 392 89 25; }
+click_save() { click "$MAIN" 208 392 97 25; }
+click_adif() { click "$MAIN" 320 392 97 25; }
+click_exit() { click "$MAIN" 512 392 81 25; }
+click_date() { click "$MAIN" 16 80 121 21; }
+click_time() { click "$MAIN" 328 80 73 21; }
+
+# Types the used call into the first field of a freshly started program and leaves it: the
+# header dialog opens with the call; the name, street and city are typed into it and OK is
+# pressed. The main window then has the focus again.
+give_header()
+{
+    local call=$1 name=$2 street=$3 city=$4 header
+    focus "$MAIN"
+    type_text "$call"
+    key Tab
+    find_window header "$HEADER_TITLE"
+    focus "$header"
+    click "$header" 24 112 369 21 # name
+    type_text "$name"
+    key Tab Tab # past the e-mail to the street
+    type_text "$street"
+    key Tab
+    type_text "$city"
+    click "$header" 416 320 89 41 # OK
+    wait_window_gone "$HEADER_TITLE"
+    focus "$MAIN"
+}
+
+# One report typed with the keyboard alone, from Call 1: Call 1, Enter, Call 2, Enter, the
+# number, Enter (which adds it).
+add_report()
+{
+    type_text "$1"
+    key Return
+    type_text "$2"
+    key Return
+    type_text "$3"
+    key Return
+}
+
+# Saves the log through the save dialog and confirms the box that says it is saved.
+save_log()
+{
+    click_save
+    save_as "$1"
+    answer_box '^Informacja$' Return
+    focus "$MAIN"
+}
+
+# --- Files ---------------------------------------------------------------------------------
+
+# The given lines as the program writes them: Windows-1250, each ended by CR LF.
+windows_lines()
+{
+    printf '%s\r\n' "$@" | iconv -f UTF-8 -t WINDOWS-1250
+}
+
+# The header block that give_header produces with an empty e-mail, country, operators field
+# and memo: call, name, street, city.
+header_lines()
+{
+    windows_lines 'START-OF-LOG: 2.0' 'CONTEST: ZORV CONTEST' "CALLSIGN: $1" 'CATEGORY: SWL' \
+        'CLAIMED-SCORE: 0' "NAME: $2" 'E-MAIL: ' "ADDRESS: $3" "ADDRESS: $4" 'ADDRESS: ' \
+        'OPERATORS: ' "SOAPBOX: Generated for ZORV Contest by TAVRIN's software"
+}
+
+# same_file EXPECTED ACTUAL: byte for byte, or fail showing both.
+same_file()
+{
+    [[ -f $2 ]] || fail "the program wrote no file $2"
+    if ! cmp "$1" "$2" >&2; then
+        echo "--- expected ($1)" >&2
+        cat -A "$1" >&2
+        echo "--- written ($2)" >&2
+        cat -A "$2" >&2
+        fail "$(basename "$2") differs from the file written by hand (see the log)"
+    fi
+}
+
+# The log and ADIF files in the scenario's folder, the program's home included, one a line.
+written_files()
+{
+    find "$E2E_WORK" -type f \( -name '*.cbr' -o -name '*.adi' \) -print | sort
+}
+
+# expect_no_new_files LIST: fails if the files differ from LIST, an earlier written_files.
+expect_no_new_files()
+{
+    local now
+    now=$(written_files)
+    [[ $now == "$1" ]] || fail "files were written: $(comm -13 <(echo "$1") <(echo "$now"))"
+}
