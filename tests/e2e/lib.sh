@@ -214,6 +214,20 @@ save_as()
     choose_file "$SAVE_DIALOG_TITLE" "$1"
 }
 
+# save_proposed FOLDER: keeps the name that the save dialog proposes and only puts FOLDER in
+# front of it, so that the file lands where the scenario looks and a wrong proposal shows as a
+# missing file.
+save_proposed()
+{
+    local dialog
+    find_window dialog "$SAVE_DIALOG_TITLE"
+    focus "$dialog"
+    key Home # the proposed name is selected; Home keeps it and puts the cursor before it
+    type_text "$1/"
+    key Return
+    wait_window_gone "$SAVE_DIALOG_TITLE"
+}
+
 open_file()
 {
     choose_file "$OPEN_DIALOG_TITLE" "$1"
@@ -287,6 +301,78 @@ header_lines()
     windows_lines 'START-OF-LOG: 2.0' 'CONTEST: ZORV CONTEST' "CALLSIGN: $1" 'CATEGORY: SWL' \
         'CLAIMED-SCORE: 0' "NAME: $2" 'E-MAIL: ' "ADDRESS: $3" "ADDRESS: $4" 'ADDRESS: ' \
         'OPERATORS: ' "SOAPBOX: Generated for ZORV Contest by TAVRIN's software"
+}
+
+# qso_line BAND MODE DATE TIME CALL-1 CALL-2 REPORT NUMBER: the QSO line of a report with
+# these values as the fields show them (band 160M..10M, mode SSB or CW, time hh:mm).
+qso_line()
+{
+    local band=$1 mode=$2 date=$3 time=$4 call1=$5 call2=$6 report=$7 number=$8 khz
+    case $band in
+    160M) khz=1800 ;;
+    80M) khz=3500 ;;
+    40M) khz=7000 ;;
+    20M) khz=14000 ;;
+    15M) khz=21000 ;;
+    10M) khz=28000 ;;
+    *) fail "qso_line: no band $band" ;;
+    esac
+    [[ $mode == SSB ]] && mode=PH || mode=CW
+    ((${#number} > 6)) && number=${number: -6}
+    # A report of two characters is followed by two blanks, one of three by one.
+    printf 'QSO: %5s %s %s %s%s %-20.20s     %-14.14s%-4s%6s' "$khz" "$mode" "$date" \
+        "${time:0:2}" "${time:3:2}" "$call1" "$call2" "$report" "$number"
+}
+
+# One ADIF field: tag with the value's length, the value, a blank.
+adif_field()
+{
+    printf '<%s:%d>%s ' "$1" "${#2}" "$2"
+}
+
+# adif_record QSO-LINE WITH-FREQ COMMENT OPERATOR: the record that the ADIF export writes for
+# a QSO line, read from its columns; WITH-FREQ is yes when the frequency box is checked. An
+# empty COMMENT or OPERATOR gives no field.
+adif_record()
+{
+    local line=$1 with_freq=$2 comment=$3 operator=$4 record value
+    # Columns as counted in the line: column c is ${line:c-1:1}.
+    record="<QSO_DATE:8>${line:14:4}${line:19:2}${line:22:2} <TIME_ON:6>${line:25:4}00 "
+    case ${line:5:2} in
+    ' 1') value=160M ;;
+    ' 3') value=80M ;;
+    ' 7') value=40M ;;
+    14) value=20M ;;
+    21) value=15M ;;
+    28 | 29) value=10M ;;
+    *) value= ;;
+    esac
+    [[ -z $value ]] || record+=$(adif_field BAND "$value")
+    if [[ $with_freq == yes ]]; then
+        if [[ ${line:5:1} == ' ' ]]; then
+            value="${line:6:1}.${line:7:3}"
+        else
+            value="${line:5:2}.${line:7:3}"
+        fi
+        record+=$(adif_field FREQ "$value")
+    fi
+    [[ ${line:11:2} == PH ]] && value=SSB || value=CW
+    record+=$(adif_field MODE "$value")
+    value=${line:55:14}
+    record+=$(adif_field CALL "${value// /}")
+    value=${line:69:3}
+    record+=$(adif_field RST_RCVD "${value/ /}")
+    value=${line:73:6}
+    record+=$(adif_field SRX "${value// /}")
+    # Where the standard template has the sent report and number: blanks in our lines, unless
+    # Call 1 is long enough to reach them.
+    value=${line:44:3}
+    record+=$(adif_field RST_SENT "${value/ /}")
+    value=${line:48:6}
+    record+=$(adif_field STX "${value// /}")
+    [[ -z $comment ]] || record+=$(adif_field COMMENT "$comment")
+    [[ -z $operator ]] || record+=$(adif_field OPERATOR "$operator")
+    printf '%s<EOR>' "$record"
 }
 
 # same_file EXPECTED ACTUAL: byte for byte, or fail showing both.
