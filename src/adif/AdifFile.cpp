@@ -6,12 +6,11 @@ namespace zorv {
 
 AdifSaveOutcome writeAdif(const QString &fileName, const QStringList &fileLines)
 {
-    const EncodeResult encoded = encodeLines(fileLines);
-    if (encoded.unencodableLine)
-        return {AdifSaveOutcome::UnencodableLine, *encoded.unencodableLine, {}};
-    const WriteResult written = writeFileAtomically(fileName, encoded.bytes);
-    if (!written.ok)
-        return {AdifSaveOutcome::WriteFailed, -1, written.error};
+    const LinesWriteResult written = writeLinesAtomically(fileName, fileLines);
+    if (written.unencodableLine)
+        return {AdifSaveOutcome::UnencodableLine, *written.unencodableLine, {}};
+    if (!written.write.ok)
+        return {AdifSaveOutcome::WriteFailed, -1, written.write.error};
     return {AdifSaveOutcome::Saved, -1, {}};
 }
 

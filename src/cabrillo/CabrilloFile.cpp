@@ -55,12 +55,11 @@ std::optional<RestoreValues> restoreFromLastLine(const QString &line)
 
 SaveOutcome writeCabrillo(const QString &fileName, const QStringList &fileLines)
 {
-    const EncodeResult encoded = encodeLines(fileLines);
-    if (encoded.unencodableLine)
-        return {SaveOutcome::UnencodableLine, *encoded.unencodableLine, {}};
-    const WriteResult written = writeFileAtomically(fileName, encoded.bytes);
-    if (!written.ok)
-        return {SaveOutcome::WriteFailed, -1, written.error};
+    const LinesWriteResult written = writeLinesAtomically(fileName, fileLines);
+    if (written.unencodableLine)
+        return {SaveOutcome::UnencodableLine, *written.unencodableLine, {}};
+    if (!written.write.ok)
+        return {SaveOutcome::WriteFailed, -1, written.write.error};
     return {SaveOutcome::Saved, -1, {}};
 }
 

@@ -31,6 +31,16 @@ struct WriteResult {
 // Writes bytes to fileName completely or not at all: the old file stays untouched on failure.
 WriteResult writeFileAtomically(const QString &fileName, const QByteArray &bytes);
 
+struct LinesWriteResult {
+    // As in EncodeResult: the first line Windows-1250 cannot hold; then nothing was written.
+    std::optional<int> unencodableLine;
+    WriteResult write; // how the write went, when no line was refused
+};
+
+// Writes lines to fileName as encodeLines encodes them, completely or not at all, a piece at a
+// time: the bytes of the whole file, tens of megabytes for a big log, are never held at once.
+LinesWriteResult writeLinesAtomically(const QString &fileName, const QStringList &lines);
+
 struct ReadResult {
     bool ok = false;
     QByteArray bytes;

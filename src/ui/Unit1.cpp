@@ -10,6 +10,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EntryComboBox.h"
 #include "ui/EntryEdit.h"
+#include "ui/LogView.h"
 #include "ui/Texts.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
@@ -114,10 +114,9 @@ void TForm1::createControls()
     Button1 = named(new QPushButton(this), "Button1");
     Button1->setGeometry(160, 16, 153, 33);
 
-    ListBox1 = named(new QListView(this), "ListBox1");
+    ListBox1 = named(new LogView(this), "ListBox1");
     ListBox1->setGeometry(16, 200, 577, 177);
     ListBox1->setFont(look::logFont());
-    ListBox1->setUniformItemSizes(true);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setModel(log_.model());

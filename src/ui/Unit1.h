@@ -8,13 +8,13 @@
 
 #include "log/LogList.h"
 #include "log/RunState.h"
+#include "ui/LogView.h"
 #include "ui/UpDown.h"
 
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
-class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -49,7 +49,7 @@ public:
 
     EntryEdit *Edit1; // the listener's call
     QPushButton *Button1;
-    QListView *ListBox1;
+    LogView *ListBox1;
     EntryComboBox *ComboBox1;
     EntryEdit *Edit2; // date
     EntryEdit *Edit3; // time

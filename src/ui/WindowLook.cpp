@@ -1,6 +1,8 @@
 #include "ui/WindowLook.h"
 
+#include <QImageReader>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QWidget>
 
 // Resources linked from a static library are registered by hand, once, before first use.
@@ -60,7 +62,19 @@ QColor requiredFieldColour()
 QPixmap emblem()
 {
     registerResources();
-    return QPixmap(QStringLiteral(":/emblem.jpg"));
+    // The windows show the emblem at a fraction of the picture's size. Decoded at half size
+    // (libjpeg scales while it decodes) it takes a third of the time and a quarter of the
+    // memory, and still has twice the pixels the larger of the two windows shows; decoded in
+    // full it was most of the time the main window took to build. Both windows share it.
+    const QString key = QStringLiteral("zorv::look::emblem");
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImageReader reader(QStringLiteral(":/emblem.jpg"));
+    reader.setScaledSize(reader.size() / 2);
+    pixmap = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 void placeWindow(QWidget *window, int left, int top, int width, int height)

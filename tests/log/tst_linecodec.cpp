@@ -19,11 +19,28 @@ private Q_SLOTS:
         QCOMPARE(decodeLines(r.bytes), QStringList({"Łódź ąęśćżźńó", ""}));
     }
 
+    void characterOutsideTheCodePageRefusesTheWholeFile_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("refused");
+
+        const QString halfPair(QChar(0xD83D)); // the first half of an emoji's surrogate pair
+        QTest::newRow("Cyrillic in the last line")
+            << QStringList{"ok", "ok", QStringLiteral("Жук")} << 2;
+        QTest::newRow("half of a surrogate pair ending the last line")
+            << QStringList{"ok", QStringLiteral("ł12") + halfPair} << 1;
+        QTest::newRow("half of a surrogate pair ending a line before an ASCII line")
+            << QStringList{QStringLiteral("NAME: Jan ł") + halfPair, "ok"} << 0;
+        QTest::newRow("half of a surrogate pair ending a line before a Polish line")
+            << QStringList{QStringLiteral("NAME: Jan ł") + halfPair, QStringLiteral("ł")} << 0;
+    }
+
     void characterOutsideTheCodePageRefusesTheWholeFile()
     {
-        const EncodeResult r =
-            encodeLines({QStringLiteral("ok"), QStringLiteral("ok"), QStringLiteral("Жук")});
-        QCOMPARE(r.unencodableLine, std::optional<int>(2));
+        QFETCH(QStringList, lines);
+        QFETCH(int, refused);
+        const EncodeResult r = encodeLines(lines);
+        QCOMPARE(r.unencodableLine, std::optional<int>(refused));
         QVERIFY(r.bytes.isEmpty());
     }
 

@@ -1,0 +1,88 @@
+"""Prints the table of benchmark results against their goals, as Markdown, from the files that
+bench/run.sh leaves in its results folder. Usage: report.py RESULTS_DIR"""
+import json
+import pathlib
+import sys
+
+results = pathlib.Path(sys.argv[1])
+SIZES = [1000, 10000, 100000]
+TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def medians(file_name):
+    """{(benchmark, reports): median real time in ns} of a Google Benchmark JSON file."""
+    found = {}
+    path = results / file_name
+    if not path.exists():
+        return found
+    for b in json.loads(path.read_text())["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"].split("/")
+        reports = int(next(p for p in name if p.startswith("reports:")).split(":")[1])
+        found[(name[0], reports)] = b["real_time"] * TO_NS[b["time_unit"]]
+    return found
+
+
+def key_values(file_name):
+    path = results / file_name
+    if not path.exists():
+        return {}
+    pairs = (line.split("=", 1) for line in path.read_text().split() if "=" in line)
+    return {k: v for k, v in pairs}
+
+
+def show(ns):
+    if ns is None:
+        return "n/a"
+    if ns < 1e3:
+        return f"{ns:.0f} ns"
+    if ns < 1e6:
+        return f"{ns / 1e3:.1f} µs"
+    return f"{ns / 1e6:.1f} ms"
+
+
+times = {**medians("core.json"), **medians("window.json")}
+
+
+def row(label, bench, goal, met):
+    values = [times.get((bench, n)) for n in SIZES]
+    verdict = "n/a" if None in values else ("met" if met(values) else "missed")
+    print(f"| {label} | " + " | ".join(show(v) for v in values) + f" | {goal} | {verdict} |")
+
+
+print("| Measure (median) | 1,000 | 10,000 | 100,000 | Goal | |")
+print("|---|---|---|---|---|---|")
+row("QSO line builder, one line", "BM_BuildQsoLine", "< 1 µs", lambda v: max(v) < 1e3)
+row("ADIF record of one line", "BM_AdifRecord", "< 1 µs", lambda v: max(v) < 1e3)
+row("Save: Cabrillo file written", "BM_WriteCabrillo", "< 100 ms at 100,000",
+    lambda v: v[2] < 100e6)
+row("Cabrillo file read back with the restore", "BM_ReadCabrillo", "< 100 ms at 100,000",
+    lambda v: v[2] < 100e6)
+row("ADIF file of the log written", "BM_WriteAdif", "< 100 ms at 100,000",
+    lambda v: v[2] < 100e6)
+row("Add in the main window, list repainted", "BM_Add",
+    "< 1 ms at 100,000 and ≤ 2 × the 1,000 figure", lambda v: v[2] < 1e6 and v[2] <= 2 * v[0])
+row("Add handler alone (for comparison)", "BM_AddHandler", "same", lambda v: v[2] < 1e6 and v[2] <= 2 * v[0])
+row("Load into the main window until its last line shows", "BM_Load", "< 300 ms at 100,000",
+    lambda v: v[2] < 300e6)
+
+start = key_values("startup.txt")
+if start:
+    shown, memory = float(start["shown_ratio"]), float(start["maxrss_ratio"])
+    print(f"| Start to the shown main window (program / bare Qt window) "
+          f"| {start['program_shown_ms']} ms / {start['bare_shown_ms']} ms | ratio {shown:.2f} | "
+          f"| ≤ 1.5 × | {'met' if shown <= 1.5 else 'missed'} |")
+    print(f"| Peak memory (program / bare Qt window) "
+          f"| {int(start['program_maxrss_kb']) / 1024:.1f} MB / "
+          f"{int(start['bare_maxrss_kb']) / 1024:.1f} MB | ratio {memory:.2f} | "
+          f"| ≤ 1.5 × | {'met' if memory <= 1.5 else 'missed'} |")
+tqsl = key_values("tqsl.txt")
+if tqsl:
+    ratio = float(tqsl["ratio"])
+    print(f"| cbr2adi / tqsl-read, {int(tqsl['reports']):,} lines, whole processes | | "
+          f"| {tqsl['cbr2adi_ms']} ms / {tqsl['tqsl_read_ms']} ms = {ratio:.2f} "
+          f"| < 0.25 | {'met' if ratio < 0.25 else 'missed'} |")
+load = results / "load.txt"
+if load.exists():
+    print(f"\nLoad average when the run began: {' '.join(load.read_text().split()[:3])}")

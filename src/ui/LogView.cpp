@@ -1,0 +1,248 @@
+#include "ui/LogView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace zorv {
+
+LogView::LogView(QWidget *parent) : QAbstractItemView(parent)
+{
+    setSelectionMode(SingleSelection);
+    setVerticalScrollMode(ScrollPerItem);
+    // A row is as wide as the box; a longer line is cut, as in a list box.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int LogView::rowCount() const
+{
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
+QModelIndex LogView::indexOfRow(int row) const
+{
+    return model() ? model()->index(row, 0, rootIndex()) : QModelIndex();
+}
+
+int LogView::rowHeight() const
+{
+    if (rowHeight_ > 0)
+        return rowHeight_;
+    // Measured as the delegate measures a row of text, on any text: every row has the same font.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("QSO:");
+    const QSize size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    rowHeight_ = std::max(1, size.height());
+    return rowHeight_;
+}
+
+int LogView::rowAt(int y) const
+{
+    return (y + verticalOffset()) / rowHeight();
+}
+
+int LogView::rowsInView() const
+{
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+QRect LogView::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.parent() != rootIndex() || index.column() != 0)
+        return {};
+    return {0, index.row() * rowHeight() - verticalOffset(), viewport()->width(), rowHeight()};
+}
+
+void LogView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid() || index.parent() != rootIndex())
+        return;
+    // A reset of the model lays the list out later; the range must be right before it is used.
+    executeDelayedItemsLayout();
+    const int row = index.row();
+    const int shown = rowsInView();
+    const int top = verticalScrollBar()->value();
+    int first = top;
+    switch (hint) {
+    case EnsureVisible:
+        if (row < top)
+            first = row;
+        else if (row >= top + shown)
+            first = row - shown + 1;
+        break;
+    case PositionAtTop:
+        first = row;
+        break;
+    case PositionAtBottom:
+        first = row - shown + 1;
+        break;
+    case PositionAtCenter:
+        first = row - shown / 2;
+        break;
+    }
+    verticalScrollBar()->setValue(first);
+}
+
+QModelIndex LogView::indexAt(const QPoint &point) const
+{
+    if (point.y() < 0)
+        return {};
+    const int row = rowAt(point.y());
+    if (row >= rowCount() || point.x() < 0 || point.x() >= viewport()->width())
+        return {};
+    return indexOfRow(row);
+}
+
+QModelIndex LogView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    Q_UNUSED(modifiers);
+    const int rows = rowCount();
+    if (rows == 0)
+        return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return indexOfRow(0);
+    int row = current.row();
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        --row;
+        break;
+    case MoveDown:
+    case MoveNext:
+        ++row;
+        break;
+    case MovePageUp:
+        row -= std::max(1, rowsInView() - 1);
+        break;
+    case MovePageDown:
+        row += std::max(1, rowsInView() - 1);
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = rows - 1;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        break;
+    }
+    return indexOfRow(std::clamp(row, 0, rows - 1));
+}
+
+int LogView::horizontalOffset() const
+{
+    return 0;
+}
+
+int LogView::verticalOffset() const
+{
+    return verticalScrollBar()->value() * rowHeight();
+}
+
+bool LogView::isIndexHidden(const QModelIndex &index) const
+{
+    Q_UNUSED(index);
+    return false;
+}
+
+void LogView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    if (!selectionModel())
+        return;
+    const QRect area = rect.normalized();
+    const int first = std::max(0, rowAt(std::max(0, area.top())));
+    const int last = std::min(rowCount() - 1, rowAt(std::max(0, area.bottom())));
+    QItemSelection selection;
+    if (first <= last)
+        selection.select(indexOfRow(first), indexOfRow(last));
+    selectionModel()->select(selection, command);
+}
+
+QRegion LogView::visualRegionForSelection(const QItemSelection &selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange &range : selection) {
+        if (range.parent() != rootIndex() || range.left() > 0)
+            continue;
+        const QRect top = visualRect(indexOfRow(range.top()));
+        const QRect bottom = visualRect(indexOfRow(range.bottom()));
+        region += QRect(top.topLeft(), bottom.bottomRight()).intersected(viewport()->rect());
+    }
+    return region;
+}
+
+void LogView::updateGeometries()
+{
+    const int shown = rowsInView();
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setPageStep(shown);
+    verticalScrollBar()->setRange(0, std::max(0, rowCount() - shown));
+    QAbstractItemView::updateGeometries();
+}
+
+void LogView::scrollContentsBy(int dx, int dy)
+{
+    // The vertical bar counts rows. Moving what is painted (rather than painting it all again,
+    // as the scroll area would) leaves only the rows that come into view to paint.
+    viewport()->scroll(dx, dy * rowHeight());
+}
+
+void LogView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QAbstractItemView::rowsInserted(parent, start, end);
+    if (parent != rootIndex())
+        return;
+    updateGeometries();
+    // Only the rows from the first new one down change; an Add at the end repaints one row.
+    const int top = start * rowHeight() - verticalOffset();
+    if (top < viewport()->height())
+        viewport()->update(0, std::max(0, top), viewport()->width(), viewport()->height());
+}
+
+// The scroll range is set again once the rows are gone.
+void LogView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    scheduleDelayedItemsLayout();
+}
+
+void LogView::paintEvent(QPaintEvent *event)
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const int first = std::max(0, rowAt(area.top()));
+    const int last = std::min(rows - 1, rowAt(area.bottom()));
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = indexOfRow(row);
+        option.rect = visualRect(index);
+        option.state = state;
+        if (selectionModel() && selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (focus && index == current)
+            option.state |= QStyle::State_HasFocus;
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
+void LogView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        rowHeight_ = 0;
+    QAbstractItemView::changeEvent(event);
+}
+
+} // namespace zorv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractItemView>
+
+// The list box of the log: one row per line, all rows of one height and as wide as the box,
+// scrolled a row at a time. With one row height every place in it is arithmetic, so adding a
+// line, selecting it and scrolling to it cost the same at 100,000 lines as at 10. (QListView
+// lays out every row again at each inserted row, which makes an Add grow with the log.)
+namespace zorv {
+
+class LogView : public QAbstractItemView {
+    Q_OBJECT
+
+public:
+    explicit LogView(QWidget *parent = nullptr);
+
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+
+    // The height of every row, in pixels.
+    int rowHeight() const;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    int rowCount() const;
+    QModelIndex indexOfRow(int row) const;
+    // The first row at or below a viewport y, which may be past the last row.
+    int rowAt(int y) const;
+    int rowsInView() const;
+
+    mutable int rowHeight_ = 0; // 0 until measured for the current font and style
+};
+
+} // namespace zorv
