@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ qt6-base-dev libbenchmark-dev
+    cmake ninja-build g++ qt6-base-dev libbenchmark-dev dpkg-dev
     # run: Qt's own Polish texts, the fonts the windows use
     qt6-translations-l10n fonts-liberation fonts-dejavu-core
     # end-to-end tests: a virtual display, real keys and clicks, screenshots
