@@ -22,6 +22,9 @@ QString adifRecord(const QString &qsoLine, const AdifOptions &options);
 // Whether line is a QSO line: its first four characters are "QSO:".
 bool isQsoLine(const QString &line);
 
+// The three header lines that open every ADIF file, up to "<EOH>".
+QStringList adifHeaderLines();
+
 // The whole ADIF file: the three header lines, then the record of each QSO line of logLines in
 // their order. Every other line (header lines, "END-OF-LOG:") gives nothing.
 QStringList adifFileLines(const QStringList &logLines, const AdifOptions &options);

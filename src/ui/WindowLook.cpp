@@ -62,16 +62,17 @@ QColor requiredFieldColour()
 QPixmap emblem()
 {
     registerResources();
-    // The windows show the emblem at a fraction of the picture's size. Decoded at half size
-    // (libjpeg scales while it decodes) it takes a third of the time and a quarter of the
-    // memory, and still has twice the pixels the larger of the two windows shows; decoded in
-    // full it was most of the time the main window took to build. Both windows share it.
+    // The windows show the emblem at a fraction of the picture's size. Decoded at a quarter of
+    // its size (libjpeg scales while it decodes) it takes a fifth of the time of the full
+    // picture and a sixteenth of the memory, and still has more pixels each way (137 x 298)
+    // than the larger of the two windows shows (89 x 193), so both still scale it down; decoded
+    // in full it was most of the time the main window took to build. Both windows share it.
     const QString key = QStringLiteral("zorv::look::emblem");
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     QImageReader reader(QStringLiteral(":/emblem.jpg"));
-    reader.setScaledSize(reader.size() / 2);
+    reader.setScaledSize(reader.size() / 4);
     pixmap = QPixmap::fromImage(reader.read());
     QPixmapCache::insert(key, pixmap);
     return pixmap;
