@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace zorv {
@@ -29,23 +30,11 @@ bool isAscii(QStringView text)
     return all < 0x80;
 }
 
-// Decodes the lines of bytes one by one, straight from the file's bytes: CR LF, LF and CR alone
-// each end a line (they are single bytes in both encodings); a final line end starts no further
-// line, and no bytes at all give one empty line. ASCII lines, nearly all of a log, are the same
-// in both encodings and skip the converter. With stopAtError the decoding stops, returning false,
-// at the first line the decoder finds wrong.
-bool decodeEachLine(QByteArrayView bytes, QStringDecoder &decoder, bool stopAtError,
-                    QStringList &lines)
+// Calls take with each line of bytes, straight from the file's bytes: CR LF, LF and CR alone
+// each end a line (they are single bytes in both encodings), and bytes after the last line end
+// make one more line. Stops, returning false, as soon as take returns false.
+template <typename Take> bool forEachLine(QByteArrayView bytes, Take take)
 {
-    lines.clear();
-    const auto take = [&](QByteArrayView line) {
-        if (isAscii(line)) {
-            lines << QString::fromLatin1(line);
-            return true;
-        }
-        lines << decoder.decode(line);
-        return !(stopAtError && decoder.hasError());
-    };
     qsizetype start = 0;
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -58,10 +47,12 @@ bool decodeEachLine(QByteArrayView bytes, QStringDecoder &decoder, bool stopAtEr
             ++i;
         start = i + 1;
     }
-    if (start < size || lines.isEmpty())
+    if (start < size)
         return take(bytes.sliced(start));
     return true;
 }
+
+const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 // Appends line as bytes when it is all ASCII, which Windows-1250 holds unchanged; returns false,
 // leaving bytes as they were, for any other line. Nearly every line of a log is ASCII, and the
@@ -81,7 +72,7 @@ bool appendAscii(QByteArray &bytes, QStringView line)
 // page cannot hold (the bytes are then of no use). The encoder must be stateless: each line is
 // encoded on its own, so half a surrogate pair at a line's end is that line's error, not the
 // start of a character the next line would complete.
-bool appendEncoded(QByteArray &bytes, QStringEncoder &encoder, const QString &line)
+bool appendEncoded(QByteArray &bytes, QStringEncoder &encoder, QStringView line)
 {
     if (!appendAscii(bytes, line)) {
         bytes += encoder.encode(line);
@@ -133,24 +124,100 @@ EncodeResult encodeLines(const QStringList &lines)
 
 QStringList decodeLines(const QByteArray &bytes)
 {
-    // The file is UTF-8 when every line of it is; the first line that is not makes the whole
-    // file Windows-1250. Byte-order marks that open a UTF-8 file are dropped (up to two, as
-    // QString::fromUtf8 and the removal of its first character did on the whole file); one
-    // inside the text stays.
+    // The file is UTF-8 when every line of it is UTF-8 of text Windows-1250 can hold; the first
+    // line that is not makes the whole file Windows-1250. Byte-order marks that open a UTF-8 file
+    // are dropped (see LineDecoder).
     QStringList lines;
-    const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
-    const QByteArrayView all(bytes);
+    LineDecoder decoder(isUtf8Text(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1250);
+    decoder.decode(bytes, lines);
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+bool isAsciiText(QByteArrayView bytes)
+{
+    return isAscii(bytes);
+}
+
+bool isUtf8Text(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return true;
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    if (decodeEachLine(all.startsWith(byteOrderMark) ? all.sliced(byteOrderMark.size()) : all, utf8,
-                       true, lines)) {
-        if (lines.constFirst().startsWith(QChar(0xFEFF)))
-            lines.first().remove(0, 1);
-        return lines;
+    QStringEncoder codePage(CodePage, QStringEncoder::Flag::Stateless);
+    QVarLengthArray<QChar, 256> text;
+    QVarLengthArray<char, 512> encoded;
+    return forEachLine(bytes, [&](QByteArrayView line) {
+        if (isAscii(line))
+            return true;
+        // The text goes to a scratch buffer: only whether it decodes, and to what, matters.
+        text.resize(utf8.requiredSpace(line.size()));
+        QChar *const end = utf8.appendToBuffer(text.data(), line);
+        if (utf8.hasError())
+            return false;
+        // Windows-1250 bytes can happen to form valid UTF-8: "ÓŁ" is D3 A3, which UTF-8 reads
+        // as a Cyrillic letter. A log only ever holds what Windows-1250 can hold, so UTF-8 that
+        // decodes to anything else is read as Windows-1250. A byte-order mark says nothing
+        // either way.
+        std::replace(text.data(), end, QChar(0xFEFF), QChar(QLatin1Char(' ')));
+        const QStringView decoded(text.data(), end - text.data());
+        encoded.resize(codePage.requiredSpace(decoded.size()));
+        codePage.appendToBuffer(encoded.data(), decoded);
+        return !codePage.hasError();
+    });
+}
+
+qsizetype completeLinesLength(QByteArrayView bytes, bool atEnd)
+{
+    if (atEnd)
+        return bytes.size();
+    for (qsizetype i = bytes.size() - 1; i >= 0; --i) {
+        const char c = bytes.at(i);
+        if (c == '\n' || (c == '\r' && i + 1 < bytes.size()))
+            return i + 1;
     }
-    QStringDecoder codePage(CodePage, QStringDecoder::Flag::Stateless);
-    decodeEachLine(all, codePage, false, lines);
-    return lines;
+    return 0;
+}
+
+LineDecoder::LineDecoder(TextEncoding encoding)
+    // A stateless decoder decodes each line on its own: a line's broken character is that
+    // line's, not the start of one the next line would complete.
+    : decoder_(
+          encoding == TextEncoding::Utf8
+              ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom)
+              : QStringDecoder(CodePage, QStringDecoder::Flag::Stateless)),
+      utf8_(encoding == TextEncoding::Utf8)
+{
+}
+
+void LineDecoder::decode(QByteArrayView block, QStringList &lines)
+{
+    if (block.isEmpty())
+        return;
+    // Up to two byte-order marks open a UTF-8 file and are dropped, as QString::fromUtf8 and
+    // the removal of its first character did on the whole file; one inside the text stays.
+    const bool opening = utf8_ && first_;
+    first_ = false;
+    if (opening && block.startsWith(ByteOrderMark))
+        block = block.sliced(ByteOrderMark.size());
+    const qsizetype firstLine = lines.size();
+    // ASCII lines, nearly all of a log, are the same in both encodings and skip the converter.
+    forEachLine(block, [this, &lines](QByteArrayView line) {
+        lines << (isAscii(line) ? QString::fromLatin1(line) : decoder_.decode(line));
+        return true;
+    });
+    if (opening && lines.size() > firstLine && lines.at(firstLine).startsWith(QChar(0xFEFF)))
+        lines[firstLine].remove(0, 1);
+}
+
+LineEncoder::LineEncoder() : encoder_(CodePage, QStringEncoder::Flag::Stateless) {}
+
+bool LineEncoder::append(QByteArray &bytes, QStringView line)
+{
+    return appendEncoded(bytes, encoder_, line);
 }
 
 WriteResult writeFileAtomically(const QString &fileName, const QByteArray &bytes)

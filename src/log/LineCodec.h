@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringList>
 #include <optional>
 
@@ -22,6 +24,53 @@ EncodeResult encodeLines(const QStringList &lines);
 // The text lines of a file's bytes. CR LF, LF and CR alone each end a line; a final line end
 // starts no further line, and no bytes at all give one empty line.
 QStringList decodeLines(const QByteArray &bytes);
+
+// The pieces decodeLines is made of, for reading a file a block at a time: a file is UTF-8 when
+// isUtf8Text holds for each of its blocks, and then LineDecoder(Utf8) decodes its blocks in
+// turn, else LineDecoder(Windows1250). Every block but the last must end at the end of a line,
+// as completeLinesLength finds it.
+enum class TextEncoding { Utf8, Windows1250 };
+
+// Whether bytes are all ASCII, which both encodings decode alike.
+bool isAsciiText(QByteArrayView bytes);
+
+// Whether each line of bytes is valid UTF-8 that decodes to text Windows-1250 can hold (all
+// ASCII is). Windows-1250 files can happen to be valid UTF-8 ("ÓŁ" is D3 A3); read as UTF-8
+// they would turn into letters no log holds.
+bool isUtf8Text(QByteArrayView bytes);
+
+// The length of the start of bytes that ends at the end of a line. A CR as the very last byte
+// may be the first half of a CR LF, so it ends a line only when bytes reach the end of the file
+// (atEnd); then all of bytes count, a last line with no line end included.
+qsizetype completeLinesLength(QByteArrayView bytes, bool atEnd);
+
+class LineDecoder {
+public:
+    explicit LineDecoder(TextEncoding encoding);
+
+    // Appends the lines of block to lines: each line end ends one line, and bytes after the last
+    // line end make one more. The byte-order marks that open a UTF-8 file are dropped from the
+    // first block, as decodeLines drops them.
+    void decode(QByteArrayView block, QStringList &lines);
+
+private:
+    QStringDecoder decoder_;
+    bool utf8_;
+    bool first_ = true;
+};
+
+// Encodes lines one at a time as encodeLines does: Windows-1250, each followed by CR LF.
+class LineEncoder {
+public:
+    LineEncoder();
+
+    // Appends line and its CR LF to bytes; false when line holds a character Windows-1250 cannot
+    // hold, and then bytes are of no further use.
+    bool append(QByteArray &bytes, QStringView line);
+
+private:
+    QStringEncoder encoder_;
+};
 
 struct WriteResult {
     bool ok = false;

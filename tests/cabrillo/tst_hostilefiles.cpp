@@ -108,12 +108,17 @@ private Q_SLOTS:
         QTest::newRow("1,000,000 short lines")
             << million << 1000 * 1000 << "15:07" << million << -1;
 
-        QTest::newRow("Cyrillic refused at its line")
-            << QByteArray("START-OF-LOG: 3.0\r\nSOAPBOX: \xd0\x96\xd1\x83\xd0\xba\r\n") + Qso << 3
-            << "15:07" << QByteArray() << 1;
-        QTest::newRow("character beyond 16 bits refused at its line")
+        // Valid UTF-8 of letters no log holds is read as Windows-1250: the same bytes go back.
+        const QByteArray cyrillic =
+            QByteArray("START-OF-LOG: 3.0\r\nSOAPBOX: \xd0\x96\xd1\x83\xd0\xba\r\n") + Qso;
+        QTest::newRow("UTF-8 Cyrillic saved back unchanged")
+            << cyrillic << 3 << "15:07" << cyrillic + "\r\n" + End << -1;
+        QTest::newRow("UTF-8 beyond 16 bits saved back unchanged")
             << QByteArray("START-OF-LOG: 3.0\n\nSOAPBOX: \xf0\x9f\x93\xbb\n") << 3 << QString()
-            << QByteArray() << 2;
+            << QByteArray("START-OF-LOG: 3.0\r\n\r\nSOAPBOX: \xf0\x9f\x93\xbb\r\n") + End << -1;
+        QTest::newRow("byte-order mark inside UTF-8 text refused at its line")
+            << QByteArray("NAME: Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87\r\n\xef\xbb\xbfSOAPBOX: x\r\n")
+            << 2 << QString() << QByteArray() << 1;
     }
 
     void loadThenSave()

@@ -59,6 +59,10 @@ private Q_SLOTS:
             << QByteArray("\xef\xbb\xbf\xc5\x81\xc3\xb3\x64\xc5\xba\r\n") << QStringList{"Łódź"};
         QTest::newRow("invalid UTF-8 read as Windows-1250")
             << QByteArray("\xa3\xf3\x64\x9f\r\n") << QStringList{"Łódź"};
+        QTest::newRow("Windows-1250 capitals that are valid UTF-8")
+            << QByteArray("NAME: JAN D\xd3\xa3\r\n") << QStringList{"NAME: JAN DÓŁ"};
+        QTest::newRow("UTF-8 of letters no log holds read as Windows-1250")
+            << QByteArray("\xd0\x96\r\n") << QStringList{"Đ–"};
         QTest::newRow("NUL bytes stay in the line")
             << QByteArray("a\0b\r\n", 5) << QStringList{QString::fromUtf8("a\0b", 3)};
     }
