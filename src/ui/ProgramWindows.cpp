@@ -1,0 +1,37 @@
+#include "ui/ProgramWindows.h"
+
+#include "ui/EntryEdit.h"
+#include "ui/Texts.h"
+#include "ui/WindowLook.h"
+
+#include <QApplication>
+
+namespace zorv {
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QString::fromUtf8(texts::ApplicationTitle));
+    QApplication::setFont(look::windowFont());
+    // The run ends when the main window closes or Exit is chosen, also while a dialog is open,
+    // and never because the main window is hidden behind the ADIF dialog.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+ProgramWindows::ProgramWindows() : Form1(dialogs), Form2(Form1), Form3(Form1, clock)
+{
+    dialogs.setLanguageSource([this] { return Form1.polish(); });
+    Form1.setDialogWindows(&Form2, &Form3);
+    // exit(), not quit(): quit() would first close the windows, and the main window's closing
+    // question would follow the Exit question.
+    QObject::connect(
+        &Form1, &TForm1::exitRequested, qApp, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+}
+
+void ProgramWindows::show()
+{
+    Form1.show();
+    Form1.Edit1->setFocus();
+}
+
+} // namespace zorv

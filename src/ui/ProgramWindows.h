@@ -1,0 +1,32 @@
+#pragma once
+
+// The program as main starts it: the application's settings, then the main window, the header
+// dialog and the ADIF dialog, created in that order (the dialogs read the main window's
+// language flag) and wired together with the real dialogs and the system clock.
+
+#include "ui/Clock.h"
+#include "ui/QtDialogs.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace zorv {
+
+// The application's title, font, and an end of the run that only the main window decides.
+void setUpApplication();
+
+class ProgramWindows {
+public:
+    ProgramWindows();
+
+    // Shows the main window with the focus in its first field.
+    void show();
+
+    QtDialogs dialogs;
+    SystemClock clock;
+    TForm1 Form1;
+    TForm2 Form2;
+    TForm3 Form3;
+};
+
+} // namespace zorv
