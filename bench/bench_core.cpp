@@ -2,10 +2,11 @@
 // and the three whole files (Save's Cabrillo file, Load's read with the restore, the ADIF
 // export's file). No window.
 
-#include "adif/AdifFile.h"
 #include "adif/AdifRecord.h"
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
+#include "log/LineCodec.h"
+#include "log/QsoColumns.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -75,7 +76,7 @@ void BM_WriteCabrillo(benchmark::State &state)
     const QString fileName = dir.filePath(QStringLiteral("sp9-12345.cbr"));
     const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const SaveOutcome saved = writeCabrillo(fileName, linesForSave(log));
+        const SaveOutcome saved = writeLinesAtomically(fileName, linesForSave(log));
         if (saved.kind != SaveOutcome::Saved) {
             state.SkipWithError("the save failed");
             break;
@@ -92,7 +93,7 @@ void BM_ReadCabrillo(benchmark::State &state)
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("sp9-12345.cbr"));
     const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
-    if (writeCabrillo(fileName, linesForSave(log)).kind != SaveOutcome::Saved) {
+    if (writeLinesAtomically(fileName, linesForSave(log)).kind != SaveOutcome::Saved) {
         state.SkipWithError("cannot write the file to read");
         return;
     }
@@ -115,8 +116,8 @@ void BM_WriteAdif(benchmark::State &state)
     const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
     const AdifOptions options = fullAdifOptions();
     for (auto _ : state) {
-        const AdifSaveOutcome saved = writeAdif(fileName, adifFileLines(log, options));
-        if (saved.kind != AdifSaveOutcome::Saved) {
+        const SaveOutcome saved = writeLinesAtomically(fileName, adifFileLines(log, options));
+        if (saved.kind != SaveOutcome::Saved) {
             state.SkipWithError("the ADIF save failed");
             break;
         }

@@ -3,6 +3,7 @@
 
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
+#include "log/LineCodec.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryEdit.h"
@@ -171,7 +172,7 @@ void BM_Load(benchmark::State &state)
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("sp9-12345.cbr"));
     const int reports = static_cast<int>(state.range(0));
-    if (writeCabrillo(fileName, linesForSave(bench::generateLogLines(reports))).kind !=
+    if (writeLinesAtomically(fileName, linesForSave(bench::generateLogLines(reports))).kind !=
         SaveOutcome::Saved) {
         state.SkipWithError("cannot write the file to load");
         return;

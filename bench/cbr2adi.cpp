@@ -6,6 +6,7 @@
 
 #include "adif/AdifRecord.h"
 #include "log/LineCodec.h"
+#include "log/QsoColumns.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
+#include "log/LineCodec.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -17,8 +18,8 @@ int main(int argc, char *argv[])
         err << "usage: gen-log N OUT.cbr\n";
         return 2;
     }
-    const zorv::SaveOutcome saved =
-        zorv::writeCabrillo(args.at(2), zorv::linesForSave(zorv::bench::generateLogLines(count)));
+    const zorv::SaveOutcome saved = zorv::writeLinesAtomically(
+        args.at(2), zorv::linesForSave(zorv::bench::generateLogLines(count)));
     if (saved.kind != zorv::SaveOutcome::Saved) {
         err << "gen-log: cannot write " << args.at(2) << ": " << saved.error << '\n';
         return 1;

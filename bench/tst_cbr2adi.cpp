@@ -2,10 +2,10 @@
 // adifFileLines and writeAdif must give the very bytes cbr2adi writes, whatever the block size
 // it reads with, and refuse the same files.
 
-#include "adif/AdifFile.h"
 #include "adif/AdifRecord.h"
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
+#include "log/LineCodec.h"
 #include "log/QsoColumns.h"
 
 #include <QFile>
@@ -123,8 +123,8 @@ private Q_SLOTS:
         adif.comment = value("--comment");
         adif.operatorCall = value("--operator");
         const QString expected = dir.filePath(QStringLiteral("expected.adi"));
-        const AdifSaveOutcome saved = writeAdif(expected, adifFileLines(loaded.lines, adif));
-        QVERIFY(saved.kind != AdifSaveOutcome::WriteFailed);
+        const SaveOutcome saved = writeLinesAtomically(expected, adifFileLines(loaded.lines, adif));
+        QVERIFY(saved.kind != SaveOutcome::WriteFailed);
 
         // Blocks of a byte and of a few bytes cut every line and every CR LF somewhere.
         for (const char *blockSize : {"", "1", "2", "7", "100", "4096"}) {
@@ -139,7 +139,7 @@ private Q_SLOTS:
             process.start(QStringLiteral(CBR2ADI), arguments);
             QVERIFY(process.waitForFinished(30000));
             const QByteArray errors = process.readAllStandardError();
-            if (saved.kind == AdifSaveOutcome::Saved) {
+            if (saved.kind == SaveOutcome::Saved) {
                 QCOMPARE(process.exitCode(), 0);
                 QVERIFY2(contents(output) == contents(expected), blockSize);
             } else {

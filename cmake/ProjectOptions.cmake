@@ -21,6 +21,7 @@ function(zorv_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test zorv_options)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} -nocrashhandler)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;QT_FATAL_CRITICALS=1")

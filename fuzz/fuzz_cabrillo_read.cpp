@@ -1,6 +1,7 @@
 // Any bytes as the content of a loaded file: its lines, the entry values restored from its last
 // line, and the file a save at once would write.
 #include "FuzzCheck.h"
+#include "SaveCheck.h"
 #include "cabrillo/CabrilloFile.h"
 #include "log/LineCodec.h"
 
@@ -25,12 +26,9 @@ bool isAscii(const QByteArray &bytes)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-QString fromWindows1250(const QByteArray &bytes)
-{
-    QStringDecoder decoder("windows-1250");
-    return decoder.decode(bytes);
-}
-
+// The save that follows a load, through the writer the program saves with: refused at the
+// first line that truly cannot be written, leaving the old file, or a file that holds exactly
+// the lines, never a substitute or a shortened line.
 void checkRestore(const QString &line, const RestoreValues &restore)
 {
     FUZZ_CHECK(line.startsWith(QLatin1String("QSO:")));
@@ -43,28 +41,18 @@ void checkRestore(const QString &line, const RestoreValues &restore)
     FUZZ_CHECK(restore.date.size() <= 10);
 }
 
-// The save that follows a load: refused at a line that truly cannot be written, or a file that
-// holds exactly the lines, never a substitute or a shortened line.
+// The save that follows a load.
 void checkSave(const QByteArray &original, const QStringList &saveLines)
 {
-    const EncodeResult saved = encodeLines(saveLines);
-    if (saved.unencodableLine) {
-        const int line = *saved.unencodableLine;
-        FUZZ_CHECK(line >= 0 && line < saveLines.size() - 1); // END-OF-LOG: is always writable
-        FUZZ_CHECK(saved.bytes.isEmpty());
-        FUZZ_CHECK(encodeLines({saveLines.at(line)}).unencodableLine);
-        FUZZ_CHECK(!encodeLines(saveLines.mid(0, line)).unencodableLine);
+    const std::optional<QByteArray> bytes = fuzz::checkWrittenOrRefused(saveLines);
+    if (!bytes)
         return;
-    }
-
-    FUZZ_CHECK(fromWindows1250(saved.bytes) ==
-               saveLines.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
     // Bytes read as Windows-1250 come back as the same bytes, line ends aside, so the saved file
     // is read the same way again. Text read as UTF-8 comes back in Windows-1250, which reads
     // back the same only while it is plain ASCII: Windows-1250 bytes can happen to form valid
     // UTF-8 ("DÓŁ" is D3 A3), and are then read as UTF-8.
-    if (!isUtf8(original) || isAscii(saved.bytes))
-        FUZZ_CHECK(decodeLines(saved.bytes) == saveLines);
+    if (!isUtf8(original) || isAscii(*bytes))
+        FUZZ_CHECK(decodeLines(*bytes) == saveLines);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 // the high bit set when the texts are UTF-16 (as an edit field may hold half of a surrogate
 // pair) rather than UTF-8. The rest is date|time|call 1|call 2|report|number.
 #include "FuzzCheck.h"
+#include "SaveCheck.h"
 #include "log/Bands.h"
 #include "log/LineCodec.h"
 #include "log/QsoColumns.h"
@@ -56,11 +57,6 @@ QString blanks(int count)
     return QString(count, QLatin1Char(' '));
 }
 
-QString fromWindows1250(const QByteArray &bytes)
-{
-    QStringDecoder decoder("windows-1250");
-    return decoder.decode(bytes);
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -90,10 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                blanks(qso::Number.width() - static_cast<int>(numberTail.size())) + numberTail);
 
     // A line is never written with a substitute or a character left out.
-    const EncodeResult encoded = encodeLines({line});
-    if (encoded.unencodableLine)
-        FUZZ_CHECK(*encoded.unencodableLine == 0 && encoded.bytes.isEmpty());
-    else
-        FUZZ_CHECK(fromWindows1250(encoded.bytes) == line + QLatin1String("\r\n"));
+    fuzz::checkWrittenOrRefused({line});
     return 0;
 }

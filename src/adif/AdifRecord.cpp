@@ -2,7 +2,6 @@
 
 #include "log/Bands.h"
 #include "log/QsoColumns.h"
-#include "log/QsoLine.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -79,11 +78,7 @@ bool isAsciiDigit(QChar c)
 QString bandOf(QStringView line)
 {
     const QStringView key = cut(line, qso::BandKey);
-    int index = bandIndexForKey(key);
-    // The 10 m band reaches up to 29.7 MHz, so 29xxx kHz is still 10M.
-    if (index < 0 && key == QLatin1String("29"))
-        index = bandIndexForKey(QStringLiteral("28"));
-    const Band *band = bandAt(index);
+    const Band *band = bandAt(bandIndexCoveringKey(key));
     return band ? band->item : QString();
 }
 
@@ -138,7 +133,7 @@ QString adifRecord(const QString &qsoLine, const AdifOptions &options)
             appendField(record, QLatin1String("FREQ"), viewOf(megahertz));
     }
 
-    const bool phone = cut(line, qso::Mode) == modeCode(0);
+    const bool phone = modeIndexForCode(cut(line, qso::Mode)) == PhoneMode;
     appendField(record, QLatin1String("MODE"),
                 phone ? QStringLiteral("SSB") : QStringLiteral("CW"));
     appendField(record, QLatin1String("CALL"), viewOf(withoutBlanks(cut(line, qso::Call2))));
@@ -156,11 +151,6 @@ QString adifRecord(const QString &qsoLine, const AdifOptions &options)
 
     append(record, QLatin1String("<EOR>"));
     return QString(record.constData(), record.size());
-}
-
-bool isQsoLine(const QString &line)
-{
-    return line.startsWith(marker());
 }
 
 QStringList adifHeaderLines()

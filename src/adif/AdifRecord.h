@@ -19,9 +19,6 @@ struct AdifOptions {
 // lacks give empty values; nothing past the last column read is looked at.
 QString adifRecord(const QString &qsoLine, const AdifOptions &options);
 
-// Whether line is a QSO line: its first four characters are "QSO:".
-bool isQsoLine(const QString &line);
-
 // The three header lines that open every ADIF file, up to "<EOH>".
 QStringList adifHeaderLines();
 

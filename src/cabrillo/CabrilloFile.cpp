@@ -3,7 +3,6 @@
 #include "log/Bands.h"
 #include "log/LineCodec.h"
 #include "log/QsoColumns.h"
-#include "log/QsoLine.h"
 
 #include <algorithm>
 
@@ -40,27 +39,17 @@ QStringList linesFromFile(const QStringList &fileLines)
 std::optional<RestoreValues> restoreFromLastLine(const QString &line)
 {
     // A header line or an empty file must not put its text into the date and time fields.
-    if (cut(line, qso::Marker) != marker() || !holdsTimeDigits(line))
+    if (!isQsoLine(line) || !holdsTimeDigits(line))
         return std::nullopt;
 
     RestoreValues values;
     values.bandIndex = bandIndexForKey(cut(line, qso::BandKey));
-    values.modeIndex = cut(line, qso::Mode) == modeCode(0) ? 0 : 1;
+    values.modeIndex = modeIndexForCode(cut(QStringView(line), qso::Mode));
     values.date = cut(line, qso::Date);
     const QString minute = cut(line, qso::Minute);
     values.time = cut(line, qso::Hour) + QLatin1Char(':') + minute;
     values.minute = minute.toInt();
     return values;
-}
-
-SaveOutcome writeCabrillo(const QString &fileName, const QStringList &fileLines)
-{
-    const LinesWriteResult written = writeLinesAtomically(fileName, fileLines);
-    if (written.unencodableLine)
-        return {SaveOutcome::UnencodableLine, *written.unencodableLine, {}};
-    if (!written.write.ok)
-        return {SaveOutcome::WriteFailed, -1, written.write.error};
-    return {SaveOutcome::Saved, -1, {}};
 }
 
 LoadOutcome readCabrillo(const QString &fileName)

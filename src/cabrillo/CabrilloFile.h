@@ -1,12 +1,15 @@
 #pragma once
 
+#include "log/Bands.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// Saving the log list as a Cabrillo file and loading it back. The file is the log list's lines
-// in order, closed by exactly one "END-OF-LOG:" line; the entry values to go on with are
-// restored from the last line of a loaded log when, and only when, it is a QSO line.
+// The Cabrillo file as the log list becomes it and comes back from it. The file is the log
+// list's lines in order, closed by exactly one "END-OF-LOG:" line (written by
+// writeLinesAtomically of log/LineCodec.h); the entry values to go on with are restored from the
+// last line of a loaded log when, and only when, it is a QSO line.
 namespace zorv {
 
 inline const QString EndOfLog = QStringLiteral("END-OF-LOG:");
@@ -20,27 +23,16 @@ QStringList linesForSave(const QStringList &logLines);
 QStringList linesFromFile(const QStringList &fileLines);
 
 struct RestoreValues {
-    int bandIndex = -1; // -1: the line names no band; leave the band as it is
-    int modeIndex = 0;  // 0 for "PH", 1 for anything else
-    QString date;       // the date columns as they stand
-    QString time;       // "hh:mm"
-    int minute = 0;     // the spinner's position
+    int bandIndex = -1;        // -1: the line names no band; leave the band as it is
+    int modeIndex = PhoneMode; // PhoneMode for "PH", CwMode for anything else
+    QString date;              // the date columns as they stand
+    QString time;              // "hh:mm"
+    int minute = 0;            // the spinner's position
 };
 
 // The entry values a QSO line holds, or nothing when line does not begin with "QSO:" or its
 // hour and minute columns are not four ASCII digits.
 std::optional<RestoreValues> restoreFromLastLine(const QString &line);
-
-struct SaveOutcome {
-    enum Kind { Saved, UnencodableLine, WriteFailed } kind = Saved;
-    int line = -1; // 0-based index of the refused line, for UnencodableLine
-    QString error; // why the file could not be written, for WriteFailed
-};
-
-// Writes fileLines (already linesForSave) to fileName in Windows-1250, CR LF after each line.
-// A line Windows-1250 cannot hold refuses the save before anything is written; a failing write
-// leaves any old file of that name as it was.
-SaveOutcome writeCabrillo(const QString &fileName, const QStringList &fileLines);
 
 struct LoadOutcome {
     bool ok = false;

@@ -1,10 +1,12 @@
 #include "entry/EntryRules.h"
 
+#include "log/Bands.h"
+
 namespace zorv {
 
 ReportDefault reportDefaultForMode(int modeIndex)
 {
-    if (modeIndex == 0)
+    if (modeIndex == PhoneMode)
         return {QStringLiteral("59"), 2};
     return {QStringLiteral("599"), 3};
 }

@@ -11,8 +11,8 @@ struct ReportDefault {
     int maxLength; // the field's maximum length, set after the text
 };
 
-// Mode index 0 (SSB) gives "59" in room for two; any other index (CW, or none selected) gives
-// "599" in room for three.
+// SSB gives "59" in room for two; any other mode index (CW, or none selected) gives "599" in
+// room for three.
 ReportDefault reportDefaultForMode(int modeIndex);
 
 // The report field refuses the ASCII letters A-Z and a-z alone; digits, blanks, punctuation,

@@ -1,11 +1,10 @@
 #include "entry/FieldCheck.h"
 
+#include "log/DateTimeFields.h"
+
 namespace zorv {
 
 namespace {
-
-constexpr int DateLength = 10;
-constexpr int TimeLength = 5;
 
 // By code alone: QChar::isDigit would let other scripts' digits through.
 bool isAsciiDigit(QChar c)
@@ -13,10 +12,21 @@ bool isAsciiDigit(QChar c)
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-bool allAsciiDigits(const QString &text)
+bool allAsciiDigits(QStringView text)
 {
     for (const QChar c : text) {
         if (!isAsciiDigit(c))
+            return false;
+    }
+    return true;
+}
+
+// The digit positions are examined in order, so the first non-digit is found first whatever
+// part it stands in; only whether one exists matters to the outcome.
+bool allAsciiDigits(const QString &text, std::initializer_list<ColumnRange> parts)
+{
+    for (const ColumnRange part : parts) {
+        if (!allAsciiDigits(cut(QStringView(text), part)))
             return false;
     }
     return true;
@@ -37,16 +47,12 @@ FieldCheckResult withoutBlanks(const QString &fieldText)
 FieldCheckResult checkDate(const QString &fieldText)
 {
     FieldCheckResult result = withoutBlanks(fieldText);
-    if (result.text.size() != DateLength) {
+    if (result.text.size() != datefield::Length) {
         result.outcome = FieldCheckOutcome::FormatRefused;
         return result;
     }
-    // The separators (positions 5 and 8) are taken out unexamined; position 8 is the 7th
-    // character once position 5 is gone.
-    QString digits = result.text;
-    digits.remove(4, 1);
-    digits.remove(6, 1);
-    if (!allAsciiDigits(digits))
+    // The separators are not examined: any character serves.
+    if (!allAsciiDigits(result.text, {datefield::Year, datefield::Month, datefield::Day}))
         result.outcome = FieldCheckOutcome::DataRefused;
     return result;
 }
@@ -54,17 +60,15 @@ FieldCheckResult checkDate(const QString &fieldText)
 FieldCheckResult checkTime(const QString &fieldText)
 {
     FieldCheckResult result = withoutBlanks(fieldText);
-    if (result.text.size() != TimeLength) {
+    if (result.text.size() != timefield::Length) {
         result.outcome = FieldCheckOutcome::FormatRefused;
         return result;
     }
-    QString digits = result.text;
-    digits.remove(2, 1);
-    if (!allAsciiDigits(digits)) {
+    if (!allAsciiDigits(result.text, {timefield::Hour, timefield::Minute})) {
         result.outcome = FieldCheckOutcome::DataRefused;
         return result;
     }
-    result.minute = (result.text.at(3).unicode() - '0') * 10 + (result.text.at(4).unicode() - '0');
+    result.minute = cut(result.text, timefield::Minute).toInt();
     return result;
 }
 

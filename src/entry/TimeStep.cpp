@@ -1,7 +1,10 @@
 #include "entry/TimeStep.h"
 
+#include "log/DateTimeFields.h"
+
 #include <QDate>
 #include <QtGlobal>
+#include <algorithm>
 #include <optional>
 
 namespace zorv {
@@ -12,7 +15,6 @@ constexpr int LastHour = 23;
 constexpr int LastMinute = 59;
 // The described day rule knows no month lengths: every month ends on day 30.
 constexpr int LastDayOfAnyMonth = 30;
-constexpr int DateLength = 10;
 
 bool isAsciiDigit(QChar c)
 {
@@ -56,15 +58,16 @@ QString timeText(int hour, int counter)
 // The date field as a real calendar date: yyyy, any separator, mm, any separator, dd.
 std::optional<QDate> calendarDate(const QString &date)
 {
-    if (date.size() != DateLength)
+    if (date.size() != datefield::Length)
         return std::nullopt;
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (!isAsciiDigit(date.at(i)))
+    for (const ColumnRange part : {datefield::Year, datefield::Month, datefield::Day}) {
+        const QStringView digits = cut(QStringView(date), part);
+        if (!std::all_of(digits.begin(), digits.end(), isAsciiDigit))
             return std::nullopt;
     }
-    const int year = date.left(4).toInt();
-    const int month = date.mid(5, 2).toInt();
-    const int day = date.mid(8, 2).toInt();
+    const int year = cut(date, datefield::Year).toInt();
+    const int month = cut(date, datefield::Month).toInt();
+    const int day = cut(date, datefield::Day).toInt();
     // Year 0000 does not exist in the Gregorian calendar, and QDate agrees.
     if (!QDate::isValid(year, month, day))
         return std::nullopt;
@@ -88,18 +91,20 @@ DayStep stepDay(const QString &date, StepDirection direction)
         // A neighbour that needs a fifth year digit (or year 0) cannot be written in the
         // field's form; such a date stays on the old rule.
         if (next.year() >= 1 && next.year() <= 9999) {
-            QString text = QString::number(next.year()).rightJustified(4, QLatin1Char('0'));
-            text += date.at(4) + twoDigits(next.month()) + date.at(7) + twoDigits(next.day());
+            QString text = QString::number(next.year())
+                               .rightJustified(datefield::Year.width(), QLatin1Char('0'));
+            text += date.at(datefield::FirstSeparator - 1) + twoDigits(next.month()) +
+                    date.at(datefield::SecondSeparator - 1) + twoDigits(next.day());
             return {true, text, QString()};
         }
     }
 
-    const QString dayText = date.mid(8, 2);
+    const QString dayText = cut(date, datefield::Day);
     const std::optional<int> day = readWholeNumber(dayText);
     if (!day)
         return {false, QString(), dayText};
     const int d = qBound(1, *day + delta, LastDayOfAnyMonth);
-    return {true, date.left(8) + twoDigits(d), QString()};
+    return {true, date.left(datefield::Day.first - 1) + twoDigits(d), QString()};
 }
 
 } // namespace
@@ -120,7 +125,7 @@ StepResult stepTime(const StepInput &in, StepDirection direction, StepSource sou
 
     // The hour is read before the key step moves the counter, so a bad hour leaves the key
     // step without any change, while the spinner has already moved by then.
-    const QString hourText = in.time.left(2);
+    const QString hourText = cut(in.time, timefield::Hour);
     const std::optional<int> hourRead = readWholeNumber(hourText);
     if (!hourRead) {
         result.failure = StepFailure::Hour;

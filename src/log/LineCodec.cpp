@@ -84,18 +84,18 @@ bool appendEncoded(QByteArray &bytes, QStringEncoder &encoder, QStringView line)
 }
 
 // Ends the writing of file: the old file is replaced only when every byte reached the disk.
-WriteResult finishWriting(QSaveFile &file, bool written)
+SaveOutcome finishWriting(QSaveFile &file, bool written)
 {
     // commit() does not report a failure of its own last flush, and would put a short file
     // in place of the old one: flush first and give up while the old file is still there.
     if (!written || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        return {false, error};
+        return {SaveOutcome::WriteFailed, -1, error};
     }
     if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+        return {SaveOutcome::WriteFailed, -1, file.errorString()};
+    return {};
 }
 
 bool writeAll(QSaveFile &file, const QByteArray &bytes)
@@ -103,24 +103,6 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
     return file.write(bytes) == bytes.size();
 }
 } // namespace
-
-EncodeResult encodeLines(const QStringList &lines)
-{
-    EncodeResult result;
-    QStringEncoder encoder(CodePage, QStringEncoder::Flag::Stateless);
-    qsizetype size = 0;
-    for (const QString &line : lines)
-        size += line.size() + 2;
-    result.bytes.reserve(size);
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!appendEncoded(result.bytes, encoder, lines.at(i))) {
-            result.unencodableLine = i;
-            result.bytes.clear();
-            return result;
-        }
-    }
-    return result;
-}
 
 QStringList decodeLines(const QByteArray &bytes)
 {
@@ -220,15 +202,7 @@ bool LineEncoder::append(QByteArray &bytes, QStringView line)
     return appendEncoded(bytes, encoder_, line);
 }
 
-WriteResult writeFileAtomically(const QString &fileName, const QByteArray &bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    return finishWriting(file, writeAll(file, bytes));
-}
-
-LinesWriteResult writeLinesAtomically(const QString &fileName, const QStringList &lines)
+SaveOutcome writeLinesAtomically(const QString &fileName, const QStringList &lines)
 {
     // Every line is tried before the file is opened, so that a refused line leaves no trace.
     QStringEncoder check(CodePage, QStringEncoder::Flag::Stateless);
@@ -238,12 +212,12 @@ LinesWriteResult writeLinesAtomically(const QString &fileName, const QStringList
             continue;
         const QByteArray bytes = check.encode(line); // the encoder runs as the bytes are made
         if (check.hasError())
-            return {i, {}};
+            return {SaveOutcome::UnencodableLine, i, {}};
     }
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return {std::nullopt, {false, file.errorString()}};
+        return {SaveOutcome::WriteFailed, -1, file.errorString()};
     constexpr qsizetype PieceSize = 256 * 1024;
     QStringEncoder encoder(CodePage, QStringEncoder::Flag::Stateless);
     QByteArray piece;
@@ -259,7 +233,7 @@ LinesWriteResult writeLinesAtomically(const QString &fileName, const QStringList
         }
     }
     written = written && writeAll(file, piece);
-    return {std::nullopt, finishWriting(file, written)};
+    return finishWriting(file, written);
 }
 
 ReadResult readWholeFile(const QString &fileName)

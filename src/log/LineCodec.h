@@ -5,26 +5,21 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
-#include <optional>
 
 // How the lines of a log become bytes on disk and back. Files are written in Windows-1250, the
 // code page of logs written on Polish systems, each line ended by CR LF. A file is read as
-// UTF-8 when its bytes are valid UTF-8 (a byte-order mark is dropped), else as Windows-1250.
+// UTF-8 when its bytes are valid UTF-8 of text Windows-1250 can hold (a byte-order mark is
+// dropped), else as Windows-1250.
 namespace zorv {
-
-struct EncodeResult {
-    QByteArray bytes;
-    // The 0-based index of the first line holding a character Windows-1250 cannot hold; such
-    // a file is never written, since the character would turn into a substitute.
-    std::optional<int> unencodableLine;
-};
-
-EncodeResult encodeLines(const QStringList &lines);
 
 // The text lines of a file's bytes. CR LF, LF and CR alone each end a line; a final line end
 // starts no further line, and no bytes at all give one empty line.
 QStringList decodeLines(const QByteArray &bytes);
 
+// The streaming pieces below exist for readers that must not hold a whole file at once (the
+// command-line converter bench/cbr2adi reads and writes a block at a time); the program itself
+// reads with decodeLines and writes with writeLinesAtomically.
+//
 // The pieces decodeLines is made of, for reading a file a block at a time: a file is UTF-8 when
 // isUtf8Text holds for each of its blocks, and then LineDecoder(Utf8) decodes its blocks in
 // turn, else LineDecoder(Windows1250). Every block but the last must end at the end of a line,
@@ -59,7 +54,7 @@ private:
     bool first_ = true;
 };
 
-// Encodes lines one at a time as encodeLines does: Windows-1250, each followed by CR LF.
+// Encodes lines one at a time as writeLinesAtomically does: Windows-1250, each followed by CR LF.
 class LineEncoder {
 public:
     LineEncoder();
@@ -72,23 +67,21 @@ private:
     QStringEncoder encoder_;
 };
 
-struct WriteResult {
-    bool ok = false;
-    QString error; // why the write failed, for the user
+// How writing a file ended.
+struct SaveOutcome {
+    enum Kind { Saved, UnencodableLine, WriteFailed } kind = Saved;
+    // The 0-based index of the first line holding a character Windows-1250 cannot hold, for
+    // UnencodableLine: such a file is never written, since the character would turn into a
+    // substitute.
+    int line = -1;
+    QString error; // why the file could not be written, for WriteFailed
 };
 
-// Writes bytes to fileName completely or not at all: the old file stays untouched on failure.
-WriteResult writeFileAtomically(const QString &fileName, const QByteArray &bytes);
-
-struct LinesWriteResult {
-    // As in EncodeResult: the first line Windows-1250 cannot hold; then nothing was written.
-    std::optional<int> unencodableLine;
-    WriteResult write; // how the write went, when no line was refused
-};
-
-// Writes lines to fileName as encodeLines encodes them, completely or not at all, a piece at a
-// time: the bytes of the whole file, tens of megabytes for a big log, are never held at once.
-LinesWriteResult writeLinesAtomically(const QString &fileName, const QStringList &lines);
+// Writes lines to fileName in Windows-1250, CR LF after each, replacing any file of that name,
+// completely or not at all: a refused line leaves no trace, and a failing write leaves any old
+// file as it was. The file goes out a piece at a time, so the bytes of a big log (tens of
+// megabytes) are never held at once.
+SaveOutcome writeLinesAtomically(const QString &fileName, const QStringList &lines);
 
 struct ReadResult {
     bool ok = false;

@@ -11,22 +11,30 @@ void LogList::append(const QString &line)
     model_.setData(model_.index(row), line);
 }
 
-void LogList::clear()
-{
-    model_.setStringList({});
-}
-
 void LogList::replaceAll(const QStringList &lines)
 {
     model_.setStringList(lines);
 }
 
+void LogList::replaceAt(int row, const QString &line)
+{
+    model_.setData(model_.index(row), line);
+}
+
+void LogList::removeAt(int row)
+{
+    model_.removeRows(row, 1);
+}
+
 void LogList::removeAll(const QString &text)
 {
-    // Rebuilding the list once keeps this linear on large logs.
-    QStringList kept = model_.stringList();
-    if (kept.removeAll(text) > 0)
-        model_.setStringList(kept);
+    // Row by row, from the bottom, so that the selection follows its line; a log holds one such
+    // line at most (the end line of the last save).
+    const QStringList lines = model_.stringList();
+    for (qsizetype row = lines.size() - 1; row >= 0; --row) {
+        if (lines.at(row) == text)
+            model_.removeRows(static_cast<int>(row), 1);
+    }
 }
 
 int LogList::count() const

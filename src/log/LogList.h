@@ -12,9 +12,13 @@ public:
     LogList();
 
     void append(const QString &line);
-    void clear();
     void replaceAll(const QStringList &lines);
-    // Removes every line that equals text exactly.
+    // Puts line in place of the line at row.
+    void replaceAt(int row, const QString &line);
+    // Takes the line at row out; the rows after it move up by one.
+    void removeAt(int row);
+    // Takes out every line that equals text exactly. The selection stays on the line it was
+    // on (the rows below a removed one move up with it).
     void removeAll(const QString &text);
 
     int count() const;

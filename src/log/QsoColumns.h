@@ -1,16 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "log/ColumnRange.h"
 
-// Where each field stands in a QSO line. Columns count from 1, as the file's users count them;
-// every reader of a QSO line takes its fields through these ranges and nowhere else.
+// Where each field stands in a QSO line. Every reader of a QSO line takes its fields through
+// these ranges and nowhere else.
 namespace zorv {
-
-struct ColumnRange {
-    int first; // 1-based, inclusive
-    int last;  // 1-based, inclusive
-    constexpr int width() const { return last - first + 1; }
-};
 
 namespace qso {
 constexpr ColumnRange Marker{1, 4};         // "QSO:"
@@ -40,22 +34,10 @@ inline QString marker()
     return QStringLiteral("QSO:");
 }
 
-// The characters of line in range; fewer (or none) where the line ends before the range does.
-inline QString cut(const QString &line, ColumnRange range)
+// Whether line is a QSO line: its first four characters are "QSO:".
+inline bool isQsoLine(QStringView line)
 {
-    return line.mid(range.first - 1, range.width());
-}
-
-// The same characters without a copy, for readers that only look at them.
-inline QStringView cut(QStringView line, ColumnRange range)
-{
-    return line.mid(range.first - 1, range.width());
-}
-
-// The single character at a 1-based column, or a null QChar past the end of the line.
-inline QChar columnAt(const QString &line, int column)
-{
-    return column >= 1 && column <= line.size() ? line.at(column - 1) : QChar();
+    return line.startsWith(marker());
 }
 
 } // namespace zorv

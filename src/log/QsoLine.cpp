@@ -1,6 +1,6 @@
 #include "log/QsoLine.h"
 
-#include "log/Bands.h"
+#include "log/DateTimeFields.h"
 #include "log/QsoColumns.h"
 
 namespace zorv {
@@ -20,18 +20,14 @@ void appendBlanks(QString &line, int count)
 }
 } // namespace
 
-QString modeCode(int modeIndex)
-{
-    return modeIndex == 0 ? QStringLiteral("PH") : QStringLiteral("CW");
-}
-
 // Built by appending to one string: a line is built at every Add, and each temporary string of
 // a piece would cost an allocation of its own.
 QString buildQsoLine(const QsoEntry &entry)
 {
     QString line;
     line.reserve(qso::Length + entry.date.size() + entry.call1.size());
-    line += QLatin1String("QSO: ");
+    line += marker();
+    line += QLatin1Char(' ');
     // With no band selected the field keeps its six columns so every later column stays put.
     if (const Band *band = bandAt(entry.bandIndex))
         line += band->frequency;
@@ -42,8 +38,8 @@ QString buildQsoLine(const QsoEntry &entry)
     line += entry.date;
     line += QLatin1Char(' ');
     const QStringView time(entry.time);
-    line += time.left(2);
-    line += time.mid(3, 2);
+    line += cut(time, timefield::Hour);
+    line += cut(time, timefield::Minute);
     line += QLatin1Char(' ');
     // Call 1 is cut (or padded) to end exactly at column 50, whatever the date and time held.
     line += entry.call1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cabrillo/HeaderBlock.h"
+
 #include <QString>
 
 // Every text the windows show, in Polish and English. The language flag picks one at the
@@ -86,6 +88,22 @@ inline constexpr Text MissingName{
 inline constexpr Text MissingStreet{
     "Proszę wprowadzić adres!\nWszystkie niebieskie pola muszą być wypełnione!",
     "Please insert your address!\nAll blue fields must be completed!"};
+// The message for the first required header field left empty; nullptr when none is.
+inline const Text *missingHeaderFieldText(MissingHeaderField missing)
+{
+    switch (missing) {
+    case MissingHeaderField::UsedCall:
+        return &MissingUsedCall;
+    case MissingHeaderField::Name:
+        return &MissingName;
+    case MissingHeaderField::Street:
+        return &MissingStreet;
+    case MissingHeaderField::None:
+        break;
+    }
+    return nullptr;
+}
+
 inline constexpr Text HeaderRefusal{"Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\n"
                                     "W celu wprowadzenia zmian w wyjściowym pliku Cabrillo\n"
                                     "należy użyć zewnętrznego edytora (np. Notatnika)\n"

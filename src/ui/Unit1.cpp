@@ -1,16 +1,15 @@
 #include "ui/Unit1.h"
 
-#include "cabrillo/CabrilloFile.h"
 #include "cabrillo/FileNames.h"
-#include "entry/EntryRules.h"
 #include "entry/FieldCheck.h"
 #include "entry/TimeStep.h"
 #include "log/Bands.h"
-#include "log/QsoLine.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryComboBox.h"
 #include "ui/EntryEdit.h"
 #include "ui/LogView.h"
+#include "ui/SaveReport.h"
 #include "ui/Texts.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -27,19 +26,6 @@
 namespace zorv {
 
 namespace {
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel *label(QWidget *parent, const char *name, int left, int top)
-{
-    auto *l = named(new QLabel(parent), name);
-    l->move(left, top);
-    return l;
-}
 
 bool isEnter(const QKeyEvent *event)
 {
@@ -66,6 +52,7 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QWidget(parent), dialogs_(di
     setFont(look::windowFont());
     look::placeWindow(this, 190, 106, 619, 464);
     createControls();
+    connectControls();
     setTabOrder();
     FormCreate();
 }
@@ -92,17 +79,16 @@ void TForm1::createControls()
 {
     // Group boxes first: they frame the fields that lie over them and must stay beneath.
     // Label6 lies under GroupBox1, which covers it, as the layout was drawn.
-    Label6 = label(this, "Label6", 16, 112);
+    Label6 = makeLabel(this, "Label6", 16, 112);
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
     GroupBox1->setGeometry(16, 112, 121, 65);
     GroupBox1->setAutoFillBackground(true);
     GroupBox2 = named(new QGroupBox(this), "GroupBox2");
     GroupBox2->setGeometry(144, 112, 276, 65);
-    Label8 = label(GroupBox2, "Label8", 115, 16);
-    Label9 = label(GroupBox2, "Label9", 196, 16);
+    Label8 = makeLabel(GroupBox2, "Label8", 115, 16);
+    Label9 = makeLabel(GroupBox2, "Label9", 196, 16);
 
-    Edit1 = named(new EntryEdit(this), "Edit1");
-    Edit1->setGeometry(16, 24, 121, 21);
+    Edit1 = makeEdit(this, "Edit1", 16, 24, 121);
     Edit1->setUpperCase(true);
     QFont callFont = font();
     callFont.setBold(true);
@@ -111,8 +97,7 @@ void TForm1::createControls()
     callPalette.setColor(QPalette::Text, look::navy());
     Edit1->setPalette(callPalette);
 
-    Button1 = named(new QPushButton(this), "Button1");
-    Button1->setGeometry(160, 16, 153, 33);
+    Button1 = makeButton(this, "Button1", 160, 16, 153, 33);
 
     ListBox1 = named(new LogView(this), "ListBox1");
     ListBox1->setGeometry(16, 200, 577, 177);
@@ -126,63 +111,54 @@ void TForm1::createControls()
     ComboBox1->setGeometry(152, 80, 73, 21);
     ComboBox1->addItems(bandItems());
 
-    Edit2 = named(new EntryEdit(this), "Edit2");
-    Edit2->setGeometry(16, 80, 121, 21);
-    Edit3 = named(new EntryEdit(this), "Edit3");
-    Edit3->setGeometry(328, 80, 73, 21);
-    Edit4 = named(new EntryEdit(this), "Edit4");
-    Edit4->setGeometry(24, 144, 105, 21);
+    Edit2 = makeEdit(this, "Edit2", 16, 80, 121);
+    Edit3 = makeEdit(this, "Edit3", 328, 80, 73);
+    Edit4 = makeEdit(this, "Edit4", 24, 144, 105);
     Edit4->setUpperCase(true);
-    Edit9 = named(new EntryEdit(this), "Edit9");
-    Edit9->setGeometry(152, 144, 100, 21);
+    Edit9 = makeEdit(this, "Edit9", 152, 144, 100);
     Edit9->setUpperCase(true);
-    Edit5 = named(new EntryEdit(this), "Edit5");
-    Edit5->setGeometry(336, 144, 73, 21);
+    Edit5 = makeEdit(this, "Edit5", 336, 144, 73);
     Edit5->setUpperCase(true);
-    Edit5->setMaxLength(3);
-    Edit6 = named(new EntryEdit(this), "Edit6");
-    Edit6->setGeometry(258, 144, 73, 21);
+    Edit6 = makeEdit(this, "Edit6", 258, 144, 73);
     Edit6->setUpperCase(true);
 
-    Button4 = named(new QPushButton(this), "Button4");
-    Button4->setGeometry(432, 72, 81, 103);
+    Button4 = makeButton(this, "Button4", 432, 72, 81, 103);
 
     ComboBox2 = named(new EntryComboBox(this), "ComboBox2");
     ComboBox2->setGeometry(240, 80, 73, 21);
-    ComboBox2->addItems({QStringLiteral("SSB"), QStringLiteral("CW")});
+    ComboBox2->addItems(modeItems());
 
     UpDown1 = named(new UpDown(this), "UpDown1");
     UpDown1->setGeometry(400, 80, 16, 24);
     UpDown1->setRange(MinuteCounterMin, MinuteCounterMax);
 
-    Button2 = named(new QPushButton(this), "Button2");
-    Button2->setGeometry(208, 392, 97, 25);
-    Button7 = named(new QPushButton(this), "Button7");
-    Button7->setGeometry(320, 392, 97, 25);
-    Button3 = named(new QPushButton(QStringLiteral("Info"), this), "Button3");
-    Button3->setGeometry(432, 392, 73, 25);
-    Button5 = named(new QPushButton(this), "Button5");
-    Button5->setGeometry(512, 392, 81, 25);
-    Button6 = named(new QPushButton(this), "Button6");
-    Button6->setGeometry(96, 392, 89, 25);
+    Button2 = makeButton(this, "Button2", 208, 392, 97, 25);
+    Button7 = makeButton(this, "Button7", 320, 392, 97, 25);
+    Button3 = makeButton(this, "Button3", 432, 392, 73, 25);
+    Button3->setText(QStringLiteral("Info"));
+    Button5 = makeButton(this, "Button5", 512, 392, 81, 25);
+    Button6 = makeButton(this, "Button6", 96, 392, 89, 25);
 
     RadioButton1 = named(new QRadioButton(QStringLiteral("Polski"), this), "RadioButton1");
     RadioButton1->setGeometry(24, 384, 57, 17);
     RadioButton2 = named(new QRadioButton(QStringLiteral("English"), this), "RadioButton2");
     RadioButton2->setGeometry(24, 400, 57, 17);
 
-    Label1 = label(this, "Label1", 16, 8);
-    Label2 = label(this, "Label2", 152, 64);
-    Label3 = label(this, "Label3", 240, 64);
-    Label4 = label(this, "Label4", 16, 64);
-    Label5 = label(this, "Label5", 328, 64);
-    Label11 = label(this, "Label11", 16, 184);
+    Label1 = makeLabel(this, "Label1", 16, 8);
+    Label2 = makeLabel(this, "Label2", 152, 64);
+    Label3 = makeLabel(this, "Label3", 240, 64);
+    Label4 = makeLabel(this, "Label4", 16, 64);
+    Label5 = makeLabel(this, "Label5", 328, 64);
+    Label11 = makeLabel(this, "Label11", 16, 184);
 
     Image1 = named(new QLabel(this), "Image1");
     Image1->setGeometry(536, 24, 57, 145);
     Image1->setScaledContents(true);
     Image1->setPixmap(look::emblem());
+}
 
+void TForm1::connectControls()
+{
     Edit1->setExitReaction([this] { return Edit1Exit(); });
     Edit2->setExitReaction([this] { return Edit2Exit(); });
     Edit3->setExitReaction([this] { return Edit3Exit(); });
@@ -225,10 +201,9 @@ void TForm1::FormCreate()
 {
     state.HeaderSet = false;
     Edit1->clear();
-    Edit5->setText(QStringLiteral("59"));
-    Edit5->setMaxLength(2);
-    ComboBox1->setItemIndex(3);
-    ComboBox2->setItemIndex(0);
+    setReport(reportDefaultForMode(PhoneMode));
+    ComboBox1->setItemIndex(DefaultBandIndex);
+    ComboBox2->setItemIndex(PhoneMode);
     Edit9->clear();
     Edit3->setText(QStringLiteral("15:00"));
     Edit4->clear();
@@ -298,6 +273,18 @@ void TForm1::Button1Click()
     }
     headerDialog_->jezyk1();
     headerDialog_->showDialog();
+}
+
+void TForm1::acceptHeader(const QString &call, const QStringList &headerLines)
+{
+    Edit1->setText(call);
+    for (const QString &line : headerLines)
+        log_.append(line);
+    state.HeaderSet = true;
+    state.LogUnsaved = true;
+    Edit1->setReadOnly(true);
+    activateWindow();
+    Edit4->setFocus();
 }
 
 bool TForm1::Edit1Exit()
@@ -380,7 +367,7 @@ bool TForm1::EntryKeyDown(int key, Qt::KeyboardModifiers modifiers)
         shortcut = true;
     }
     if (altAlone(modifiers) && key == Qt::Key_M) {
-        ComboBox2->setItemIndex(ComboBox2->itemIndex() == 0 ? 1 : 0);
+        ComboBox2->setItemIndex(nextModeIndex(ComboBox2->itemIndex()));
         ComboBox2Change();
         shortcut = true;
     }
@@ -394,33 +381,41 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    if (watched == Edit5)
+        return Edit5KeyPress(key);
+    return chainFieldKeyPress(watched, key);
+}
 
-    if (watched == Edit5) {
-        // The report takes no letters; only typed characters are filtered, as with the keys
-        // that reach the field.
-        const QString text = key->text();
-        const bool typed = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (typed && text.size() == 1 && isSwallowedByReport(text.at(0))) {
-            dialogs_.beep();
-            return true;
-        }
-        return false;
-    }
-
-    // Call 1, Call 2 and the number: the key-down rule first, then the Enter chain.
-    const bool shortcut = EntryKeyDown(key->key(), key->modifiers());
-    if (shortcut)
+bool TForm1::Edit5KeyPress(const QKeyEvent &key)
+{
+    // The report takes no letters; only typed characters are filtered, as with the keys that
+    // reach the field.
+    const QString text = key.text();
+    const bool typed = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed && text.size() == 1 && isSwallowedByReport(text.at(0))) {
+        dialogs_.beep();
         return true;
-    if (!isEnter(key))
+    }
+    return false;
+}
+
+bool TForm1::chainFieldKeyPress(QObject *field, const QKeyEvent &key)
+{
+    if (EntryKeyDown(key.key(), key.modifiers()))
+        return true;
+    if (!isEnter(&key))
         return false;
-    if (watched == Edit4) {
-        Edit9->setFocus();
-    } else if (watched == Edit9) {
-        Edit6->setFocus();
-    } else if (watched == Edit6) {
+    // Enter moves along the chain Call 1, Call 2, number; in the number it adds the report.
+    if (field == Edit6) {
         Edit6->setText(upperAsciiLetters(Edit6->text()));
         Button4Click();
+        return true;
+    }
+    const std::pair<QObject *, EntryEdit *> chain[] = {{Edit4, Edit9}, {Edit9, Edit6}};
+    for (const auto &[from, to] : chain) {
+        if (field == from)
+            to->setFocus();
     }
     return true;
 }
@@ -433,11 +428,29 @@ bool TForm1::Edit6Exit()
 
 void TForm1::ComboBox2Change()
 {
-    const ReportDefault report = reportDefaultForMode(ComboBox2->itemIndex());
+    setReport(reportDefaultForMode(ComboBox2->itemIndex()));
+}
+
+void TForm1::setReport(const ReportDefault &report)
+{
     // Qt cuts a text to the field's maximum length: widen it before the text goes in.
     Edit5->setMaxLength(std::numeric_limits<int>::max());
     Edit5->setText(report.text);
     Edit5->setMaxLength(report.maxLength);
+}
+
+QsoEntry TForm1::entryFromFields() const
+{
+    QsoEntry entry;
+    entry.bandIndex = ComboBox1->itemIndex();
+    entry.modeIndex = ComboBox2->itemIndex();
+    entry.date = Edit2->text();
+    entry.time = Edit3->text();
+    entry.call1 = Edit4->text();
+    entry.call2 = Edit9->text();
+    entry.report = Edit5->text();
+    entry.number = Edit6->text();
+    return entry;
 }
 
 void TForm1::Button4Click()
@@ -450,16 +463,7 @@ void TForm1::Button4Click()
         showError(texts::NoCall.in(polish()));
         return;
     }
-    QsoEntry entry;
-    entry.bandIndex = ComboBox1->itemIndex();
-    entry.modeIndex = ComboBox2->itemIndex();
-    entry.date = Edit2->text();
-    entry.time = Edit3->text();
-    entry.call1 = Edit4->text();
-    entry.call2 = Edit9->text();
-    entry.report = Edit5->text();
-    entry.number = Edit6->text();
-    log_.append(buildQsoLine(entry));
+    log_.append(buildQsoLine(entryFromFields()));
     state.LogUnsaved = true;
     Edit4->clear();
     Edit6->clear();
@@ -472,9 +476,8 @@ void TForm1::Button4Click()
 
 bool TForm1::saveLog()
 {
-    const bool pl = polish();
     if (!state.HeaderSet) {
-        showError(texts::NoHeader.in(pl));
+        showError(texts::NoHeader.in(polish()));
         return false;
     }
     const std::optional<QString> fileName =
@@ -484,26 +487,15 @@ bool TForm1::saveLog()
         return false;
 
     const QStringList lines = linesForSave(log_.lines());
-    const SaveOutcome outcome = writeCabrillo(*fileName, lines);
-    switch (outcome.kind) {
-    case SaveOutcome::UnencodableLine:
-        showError(texts::UnencodableLine.in(polish()).arg(outcome.line + 1).arg(*fileName));
-        return false;
-    case SaveOutcome::WriteFailed:
-        showError(texts::CannotWrite.in(polish()).arg(*fileName, outcome.error));
-        return false;
-    case SaveOutcome::Saved:
-        break;
+    const SaveOutcome outcome = writeLinesAtomically(*fileName, lines);
+    if (outcome.kind == SaveOutcome::Saved) {
+        // The list now shows what the file holds: one "END-OF-LOG:" line, at its end. Taken
+        // out and put back rather than the list set anew, so the selection and the view stay.
+        log_.removeAll(EndOfLog);
+        log_.append(EndOfLog);
+        state.LogUnsaved = false;
     }
-    // The list now shows what the file holds: one "END-OF-LOG:" line, at its end.
-    const int selected = log_.selectedRow();
-    log_.replaceAll(lines);
-    if (selected >= 0)
-        log_.select(std::min(selected, log_.count() - 1));
-    state.LogUnsaved = false;
-    dialogs_.message(this, Dialogs::Icon::Information, QString::fromUtf8(texts::InformationCaption),
-                     texts::CabrilloSaved.in(polish()));
-    return true;
+    return reportSave(dialogs_, this, polish(), *fileName, outcome, texts::CabrilloSaved);
 }
 
 void TForm1::Button2Click()
@@ -535,25 +527,32 @@ void TForm1::Button6Click()
         showError(texts::CannotRead.in(polish()).arg(*fileName, loaded.error));
         return;
     }
+    takeLoadedLog(loaded, *fileName);
+}
+
+void TForm1::takeLoadedLog(const LoadOutcome &loaded, const QString &fileName)
+{
     log_.replaceAll(loaded.lines);
     state.HeaderSet = true;
     // The list now equals the file.
     state.LogUnsaved = false;
     if (log_.count() > 0)
         log_.select(log_.count() - 1);
-
-    if (loaded.restore) {
-        const RestoreValues &restore = *loaded.restore;
-        if (restore.bandIndex >= 0)
-            ComboBox1->setItemIndex(restore.bandIndex);
-        ComboBox2->setItemIndex(restore.modeIndex);
-        ComboBox2Change();
-        Edit2->setText(restore.date);
-        Edit3->setText(restore.time);
-        UpDown1->setPosition(restore.minute);
-    }
-    Edit1->setText(callFromFileName(*fileName));
+    if (loaded.restore)
+        applyRestore(*loaded.restore);
+    Edit1->setText(callFromFileName(fileName));
     Edit4->setFocus();
+}
+
+void TForm1::applyRestore(const RestoreValues &values)
+{
+    if (values.bandIndex >= 0)
+        ComboBox1->setItemIndex(values.bandIndex);
+    ComboBox2->setItemIndex(values.modeIndex);
+    ComboBox2Change();
+    Edit2->setText(values.date);
+    Edit3->setText(values.time);
+    UpDown1->setPosition(values.minute);
 }
 
 void TForm1::Button5Click()

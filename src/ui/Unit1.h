@@ -6,7 +6,10 @@
 // results back. It owns the log and the run-state flags; the header dialog (TForm2) and the
 // ADIF dialog (TForm3) reach them through it.
 
+#include "cabrillo/CabrilloFile.h"
+#include "entry/EntryRules.h"
 #include "log/LogList.h"
+#include "log/QsoLine.h"
 #include "log/RunState.h"
 #include "ui/LogView.h"
 #include "ui/UpDown.h"
@@ -14,6 +17,7 @@
 #include <QWidget>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -47,38 +51,39 @@ public:
 
     RunState state;
 
-    EntryEdit *Edit1; // the listener's call
-    QPushButton *Button1;
-    LogView *ListBox1;
-    EntryComboBox *ComboBox1;
-    EntryEdit *Edit2; // date
-    EntryEdit *Edit3; // time
-    EntryEdit *Edit4; // Call 1
-    EntryEdit *Edit9; // Call 2
-    EntryEdit *Edit5; // report
-    EntryEdit *Edit6; // number
-    QPushButton *Button4;
-    EntryComboBox *ComboBox2;
-    UpDown *UpDown1; // the minute counter
-    QPushButton *Button2;
-    QPushButton *Button7;
-    QPushButton *Button3;
-    QPushButton *Button5;
-    QPushButton *Button6;
-    QRadioButton *RadioButton1;
-    QRadioButton *RadioButton2;
-    QGroupBox *GroupBox1;
-    QGroupBox *GroupBox2;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label8;
-    QLabel *Label9;
-    QLabel *Label11;
-    QLabel *Image1;
+    // The controls keep their designed names; the comment says what each one is.
+    EntryEdit *Edit1;           // the listener's own call ("SWL call")
+    QPushButton *Button1;       // opens the header dialog
+    LogView *ListBox1;          // the log list
+    EntryComboBox *ComboBox1;   // band
+    EntryEdit *Edit2;           // date, yyyy-mm-dd
+    EntryEdit *Edit3;           // time UTC, hh:mm
+    EntryEdit *Edit4;           // Call 1, the station heard
+    EntryEdit *Edit9;           // Call 2, the station Call 1 was working
+    EntryEdit *Edit5;           // report received by Call 2
+    EntryEdit *Edit6;           // number received by Call 2
+    QPushButton *Button4;       // Add
+    EntryComboBox *ComboBox2;   // mode
+    UpDown *UpDown1;            // the minute counter beside the time
+    QPushButton *Button2;       // Save
+    QPushButton *Button7;       // ADIF export
+    QPushButton *Button3;       // Info (help)
+    QPushButton *Button5;       // Exit
+    QPushButton *Button6;       // Load
+    QRadioButton *RadioButton1; // Polish; its checked state is the language flag
+    QRadioButton *RadioButton2; // English
+    QGroupBox *GroupBox1;       // frames Call 1
+    QGroupBox *GroupBox2;       // frames Call 2, the number and the report
+    QLabel *Label1;             // over the listener's call
+    QLabel *Label2;             // over the band
+    QLabel *Label3;             // over the mode
+    QLabel *Label4;             // over the date
+    QLabel *Label5;             // over the time
+    QLabel *Label6;             // "Call", hidden under GroupBox1
+    QLabel *Label8;             // over the number
+    QLabel *Label9;             // over the report
+    QLabel *Label11;            // over the log list
+    QLabel *Image1;             // the contest emblem
 
     void FormCreate();
     void jezyk();
@@ -105,6 +110,10 @@ public:
     // The whole Save command; true when the file was written.
     bool saveLog();
 
+    // A header the header dialog accepted: its lines end the log, the call goes into Edit1 for
+    // good, and the log counts as begun and unsaved.
+    void acceptHeader(const QString &call, const QStringList &headerLines);
+
 Q_SIGNALS:
     // The program is to end now (Exit, or the main window closed).
     void exitRequested();
@@ -115,7 +124,18 @@ protected:
 
 private:
     void createControls();
+    void connectControls();
     void setTabOrder();
+    // The eight values of a report as the fields hold them.
+    QsoEntry entryFromFields() const;
+    // The log list, flags and entry values after a completed load of fileName.
+    void takeLoadedLog(const LoadOutcome &loaded, const QString &fileName);
+    // Band, mode (with its report), date, time and minute counter from a loaded line.
+    void applyRestore(const RestoreValues &values);
+    void setReport(const ReportDefault &report);
+    bool Edit5KeyPress(const QKeyEvent &key);
+    // The key-down rule and the Enter chain of Call 1, Call 2 and the number.
+    bool chainFieldKeyPress(QObject *field, const QKeyEvent &key);
     void step(StepDirection direction, StepSource source);
     void showError(const QString &text);
     void showStandardError(const QString &text);

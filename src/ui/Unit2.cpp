@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "cabrillo/HeaderBlock.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryEdit.h"
 #include "ui/MemoLines.h"
@@ -17,36 +18,6 @@
 
 namespace zorv {
 
-namespace {
-
-EntryEdit *edit(QWidget *parent, const char *name, int left, int top, int width)
-{
-    auto *e = new EntryEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(left, top, width, 21);
-    return e;
-}
-
-QLabel *label(QWidget *parent, const char *name, int left, int top)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->move(left, top);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(left, top, width, height);
-    // Enter in a field must do nothing of its own: no button is pressed by default.
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 TForm2::TForm2(TForm1 &mainWindow, QWidget *parent) : QWidget(parent), form1_(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -58,58 +29,54 @@ TForm2::TForm2(TForm1 &mainWindow, QWidget *parent) : QWidget(parent), form1_(ma
 
 void TForm2::createControls()
 {
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
     GroupBox1->setGeometry(224, 24, 281, 73);
-    Label1 = new QLabel(QStringLiteral("SWL Mixed Mode"), GroupBox1);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("SWL Mixed Mode"), GroupBox1), "Label1");
     Label1->setGeometry(80, 32, 131, 19);
     Label1->setFont(look::categoryFont());
     QPalette highlight = Label1->palette();
     highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
     Label1->setPalette(highlight);
 
-    Edit1 = edit(this, "Edit1", 24, 32, 177);
+    Edit1 = makeEdit(this, "Edit1", 24, 32, 177);
     Edit1->setUpperCase(true);
-    Edit2 = edit(this, "Edit2", 24, 112, 369);
-    Edit3 = edit(this, "Edit3", 24, 152, 369);
-    Edit4 = edit(this, "Edit4", 64, 192, 329);
-    Edit5 = edit(this, "Edit5", 64, 216, 329);
-    Edit6 = edit(this, "Edit6", 64, 240, 329);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Edit2 = makeEdit(this, "Edit2", 24, 112, 369);
+    Edit3 = makeEdit(this, "Edit3", 24, 152, 369);
+    Edit4 = makeEdit(this, "Edit4", 64, 192, 329);
+    Edit5 = makeEdit(this, "Edit5", 64, 216, 329);
+    Edit6 = makeEdit(this, "Edit6", 64, 240, 329);
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setGeometry(24, 320, 369, 105);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
-    Button1 = button(this, "Button1", 416, 384, 89, 41);
-    Button3 = button(this, "Button3", 416, 320, 89, 41);
+    Button1 = makeButton(this, "Button1", 416, 384, 89, 41);
+    Button3 = makeButton(this, "Button3", 416, 320, 89, 41);
     Button3->setText(QStringLiteral("OK"));
-    Edit7 = edit(this, "Edit7", 24, 72, 177);
+    Edit7 = makeEdit(this, "Edit7", 24, 72, 177);
     // The claimed score takes digits only.
     Edit7->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit7));
-    Edit8 = edit(this, "Edit8", 24, 280, 369);
+    Edit8 = makeEdit(this, "Edit8", 24, 280, 369);
 
     for (QWidget *required : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(GroupBox1),
                               static_cast<QWidget *>(Edit2), static_cast<QWidget *>(Edit4),
                               static_cast<QWidget *>(Edit5)})
         look::paintBackground(required, look::requiredFieldColour());
 
-    Label4 = label(this, "Label4", 24, 16);
-    Label8 = label(this, "Label8", 24, 56);
-    Label5 = label(this, "Label5", 24, 96);
-    Label6 = label(this, "Label6", 24, 136);
+    Label4 = makeLabel(this, "Label4", 24, 16);
+    Label8 = makeLabel(this, "Label8", 24, 56);
+    Label5 = makeLabel(this, "Label5", 24, 96);
+    Label6 = makeLabel(this, "Label6", 24, 136);
     Label6->setText(QStringLiteral("E-mail"));
-    Label7 = label(this, "Label7", 72, 176);
-    Label11 = label(this, "Label11", 24, 196);
-    Label12 = label(this, "Label12", 24, 220);
-    Label13 = label(this, "Label13", 24, 244);
-    Label9 = label(this, "Label9", 24, 264);
-    Label10 = label(this, "Label10", 24, 304);
+    Label7 = makeLabel(this, "Label7", 72, 176);
+    Label11 = makeLabel(this, "Label11", 24, 196);
+    Label12 = makeLabel(this, "Label12", 24, 220);
+    Label13 = makeLabel(this, "Label13", 24, 244);
+    Label9 = makeLabel(this, "Label9", 24, 264);
+    Label10 = makeLabel(this, "Label10", 24, 304);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new QLabel(this), "Image1");
     Image1->setGeometry(416, 112, 89, 193);
     Image1->setScaledContents(true);
     Image1->setPixmap(look::emblem());
@@ -160,7 +127,7 @@ void TForm2::showDialog()
     activateWindow();
 }
 
-void TForm2::Button3Click()
+HeaderFields TForm2::fieldsFromControls() const
 {
     HeaderFields fields;
     fields.usedCall = Edit1->text();
@@ -172,37 +139,20 @@ void TForm2::Button3Click()
     fields.country = Edit6->text();
     fields.operators = Edit8->text();
     fields.soapboxLines = displayedLines(Memo1);
+    return fields;
+}
 
-    const bool pl = form1_.polish();
-    const Text *missing = nullptr;
-    switch (firstMissingHeaderField(fields)) {
-    case MissingHeaderField::UsedCall:
-        missing = &texts::MissingUsedCall;
-        break;
-    case MissingHeaderField::Name:
-        missing = &texts::MissingName;
-        break;
-    case MissingHeaderField::Street:
-        missing = &texts::MissingStreet;
-        break;
-    case MissingHeaderField::None:
-        break;
-    }
-    if (missing) {
+void TForm2::Button3Click()
+{
+    const HeaderFields fields = fieldsFromControls();
+    if (const Text *missing = texts::missingHeaderFieldText(firstMissingHeaderField(fields))) {
+        const bool pl = form1_.polish();
         form1_.dialogs().message(this, Dialogs::Icon::Error, texts::ErrorCaption.in(pl),
                                  missing->in(pl));
         return;
     }
-
-    form1_.Edit1->setText(removeBlanks(fields.usedCall));
-    for (const QString &line : buildHeaderBlock(fields))
-        form1_.log().append(line);
-    form1_.state.HeaderSet = true;
-    form1_.state.LogUnsaved = true;
-    form1_.Edit1->setReadOnly(true);
     hide();
-    form1_.activateWindow();
-    form1_.Edit4->setFocus();
+    form1_.acceptHeader(removeBlanks(fields.usedCall), buildHeaderBlock(fields));
 }
 
 void TForm2::Button1Click()

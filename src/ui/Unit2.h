@@ -5,6 +5,8 @@
 // cabrillo/HeaderBlock builds to the main window's log, and marks the log begun. Shown
 // non-modally and hidden, never destroyed, so its fields keep what was typed.
 
+#include "cabrillo/HeaderBlock.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -23,30 +25,31 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(TForm1 &mainWindow, QWidget *parent = nullptr);
 
-    EntryEdit *Edit1; // used call
-    QGroupBox *GroupBox1;
-    EntryEdit *Edit2; // name and surname
-    EntryEdit *Edit3; // e-mail
-    EntryEdit *Edit4; // street
-    EntryEdit *Edit5; // city
-    EntryEdit *Edit6; // country
-    QPlainTextEdit *Memo1;
-    QPushButton *Button1; // Cancel
-    QPushButton *Button3; // OK
-    EntryEdit *Edit7;     // claimed score
-    EntryEdit *Edit8;     // operators
-    QLabel *Label1;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label7;
-    QLabel *Label8;
-    QLabel *Label9;
-    QLabel *Label10;
-    QLabel *Label11;
-    QLabel *Label12;
-    QLabel *Label13;
-    QLabel *Image1;
+    // The controls keep their designed names; the comment says what each one is.
+    EntryEdit *Edit1;      // used call
+    QGroupBox *GroupBox1;  // the category frame, holding Label1
+    EntryEdit *Edit2;      // name and surname
+    EntryEdit *Edit3;      // e-mail
+    EntryEdit *Edit4;      // street
+    EntryEdit *Edit5;      // city
+    EntryEdit *Edit6;      // country
+    QPlainTextEdit *Memo1; // soapbox comments
+    QPushButton *Button1;  // Cancel
+    QPushButton *Button3;  // OK
+    EntryEdit *Edit7;      // claimed score
+    EntryEdit *Edit8;      // operators
+    QLabel *Label1;        // "SWL Mixed Mode", the fixed category
+    QLabel *Label4;        // over the used call
+    QLabel *Label5;        // over the name
+    QLabel *Label6;        // "E-mail"
+    QLabel *Label7;        // over the address fields
+    QLabel *Label8;        // over the claimed score
+    QLabel *Label9;        // over the operators
+    QLabel *Label10;       // over the soapbox
+    QLabel *Label11;       // beside the street
+    QLabel *Label12;       // beside the city
+    QLabel *Label13;       // beside the country
+    QLabel *Image1;        // the contest emblem
 
     void FormCreate();
     void jezyk1();
@@ -60,6 +63,7 @@ protected:
 
 private:
     void createControls();
+    HeaderFields fieldsFromControls() const;
 
     TForm1 &form1_;
 };

@@ -1,11 +1,12 @@
 #include "ui/Unit3.h"
 
-#include "adif/AdifFile.h"
 #include "adif/AdifRecord.h"
 #include "cabrillo/FileNames.h"
 #include "ui/Clock.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryEdit.h"
+#include "ui/SaveReport.h"
 #include "ui/Texts.h"
 #include "ui/Unit1.h"
 #include "ui/WindowLook.h"
@@ -24,29 +25,14 @@ TForm3::TForm3(TForm1 &mainWindow, const Clock &clock, QWidget *parent)
     setFont(look::windowFont());
     look::placeWindow(this, 284, 239, 519, 137);
 
-    CheckBox1 = new QCheckBox(this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = named(new QCheckBox(this), "CheckBox1");
     CheckBox1->setGeometry(16, 64, 153, 17);
-    Edit1 = new EntryEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(16, 24, 329, 21);
-    Edit2 = new EntryEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(368, 24, 121, 21);
-    Button1 = new QPushButton(this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(224, 64, 123, 25);
-    Button1->setAutoDefault(false);
-    Button2 = new QPushButton(this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(368, 64, 121, 25);
-    Button2->setAutoDefault(false);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(16, 8);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(368, 8);
+    Edit1 = makeEdit(this, "Edit1", 16, 24, 329);
+    Edit2 = makeEdit(this, "Edit2", 368, 24, 121);
+    Button1 = makeButton(this, "Button1", 224, 64, 123, 25);
+    Button2 = makeButton(this, "Button2", 368, 64, 121, 25);
+    Label1 = makeLabel(this, "Label1", 16, 8);
+    Label2 = makeLabel(this, "Label2", 368, 8);
 
     QWidget::setTabOrder(CheckBox1, Edit1);
     QWidget::setTabOrder(Edit1, Edit2);
@@ -90,6 +76,15 @@ void TForm3::openFor(const QString &listenerCall)
     activateWindow();
 }
 
+AdifOptions TForm3::optionsFromControls() const
+{
+    AdifOptions options;
+    options.withFrequency = CheckBox1->isChecked();
+    options.comment = Edit1->text();
+    options.operatorCall = Edit2->text();
+    return options;
+}
+
 void TForm3::Button1Click()
 {
     Dialogs &dialogs = form1_.dialogs();
@@ -98,29 +93,9 @@ void TForm3::Button1Click()
                                     texts::AdifSaveFilter.in(form1_.polish()), 1});
     if (!fileName)
         return;
-
-    AdifOptions options;
-    options.withFrequency = CheckBox1->isChecked();
-    options.comment = Edit1->text();
-    options.operatorCall = Edit2->text();
-    const AdifSaveOutcome outcome =
-        writeAdif(*fileName, adifFileLines(form1_.log().lines(), options));
-
-    const bool pl = form1_.polish();
-    switch (outcome.kind) {
-    case AdifSaveOutcome::UnencodableLine:
-        dialogs.message(this, Dialogs::Icon::Error, texts::ErrorCaption.in(pl),
-                        texts::UnencodableLine.in(pl).arg(outcome.line + 1).arg(*fileName));
-        return;
-    case AdifSaveOutcome::WriteFailed:
-        dialogs.message(this, Dialogs::Icon::Error, texts::ErrorCaption.in(pl),
-                        texts::CannotWrite.in(pl).arg(*fileName, outcome.error));
-        return;
-    case AdifSaveOutcome::Saved:
-        break;
-    }
-    dialogs.message(this, Dialogs::Icon::Information, QString::fromUtf8(texts::InformationCaption),
-                    texts::AdifSaved.in(pl));
+    const SaveOutcome outcome =
+        writeLinesAtomically(*fileName, adifFileLines(form1_.log().lines(), optionsFromControls()));
+    reportSave(dialogs, this, form1_.polish(), *fileName, outcome, texts::AdifSaved);
 }
 
 void TForm3::showMainWindow()

@@ -4,6 +4,8 @@
 // adif/AdifRecord and adif/AdifFile. The main window is hidden while it is open; the log and
 // its flags never change here.
 
+#include "adif/AdifRecord.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -22,13 +24,14 @@ class TForm3 : public QWidget {
 public:
     TForm3(TForm1 &mainWindow, const Clock &clock, QWidget *parent = nullptr);
 
+    // The controls keep their designed names; the comment says what each one is.
     QCheckBox *CheckBox1; // adds FREQ to every record
     EntryEdit *Edit1;     // comment for all records
     EntryEdit *Edit2;     // operator
     QPushButton *Button1; // Save
     QPushButton *Button2; // back to the main window
-    QLabel *Label1;
-    QLabel *Label2;
+    QLabel *Label1;       // over the comment
+    QLabel *Label2;       // over the operator
 
     void FormCreate();
     void jezyk3();
@@ -41,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent *event) override; // FormCloseQuery
 
 private:
+    AdifOptions optionsFromControls() const;
     void showMainWindow();
 
     TForm1 &form1_;

@@ -1,7 +1,7 @@
-#include "adif/AdifFile.h"
 #include "adif/AdifRecord.h"
 #include "log/LineCodec.h"
 #include "log/QsoLine.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 using namespace zorv;
+using namespace zorv::testing;
 
 Q_DECLARE_METATYPE(zorv::AdifOptions)
 
@@ -25,15 +27,7 @@ QString exampleLine()
 // The example line's report as the builder makes it, changed by change.
 QString built(const std::function<void(QsoEntry &)> &change)
 {
-    QsoEntry e;
-    e.bandIndex = 3;
-    e.modeIndex = 0;
-    e.date = QStringLiteral("2003-04-05");
-    e.time = QStringLiteral("15:00");
-    e.call1 = QStringLiteral("Q1ABC");
-    e.call2 = QStringLiteral("Q2XYZ");
-    e.report = QStringLiteral("59");
-    e.number = QStringLiteral("123");
+    QsoEntry e = testing::startValuesEntry();
     change(e);
     return buildQsoLine(e);
 }
@@ -304,8 +298,6 @@ private Q_SLOTS:
         const AdifOptions opts = everything();
         const QStringList records{adifRecord(first, opts), adifRecord(second, opts)};
         QCOMPARE(adifFileLines(log, opts), Header + records);
-        QVERIFY(isQsoLine(QStringLiteral("QSO:")));
-        QVERIFY(!isQsoLine(QStringLiteral("QSO")));
     }
 
     void logWithoutQsoLinesGivesTheHeaderOnly()
@@ -341,12 +333,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString name = dir.filePath(QStringLiteral("n0call.adi"));
-        QVERIFY(writeFileAtomically(name, "an older export\r\n").ok);
+        QVERIFY(writeBytes(name, "an older export\r\n"));
 
         const QStringList log{"START-OF-LOG: 3.0", exampleLine(), "END-OF-LOG:"};
         const AdifOptions opts = options(withFrequency, "ZORV Contest 2003", "N0CALL");
-        const AdifSaveOutcome outcome = writeAdif(name, adifFileLines(log, opts));
-        QCOMPARE(outcome.kind, AdifSaveOutcome::Saved);
+        const SaveOutcome outcome = writeLinesAtomically(name, adifFileLines(log, opts));
+        QCOMPARE(outcome.kind, SaveOutcome::Saved);
 
         const ReadResult read = readWholeFile(name);
         QVERIFY(read.ok);
@@ -390,7 +382,7 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString name = dir.filePath(QStringLiteral("odd.adi"));
         const AdifOptions opts = options(true, "Zawody <EOR> w Łodzi ", " N0CALL/Ł");
-        QCOMPARE(writeAdif(name, adifFileLines(log, opts)).kind, AdifSaveOutcome::Saved);
+        QCOMPARE(writeLinesAtomically(name, adifFileLines(log, opts)).kind, SaveOutcome::Saved);
 
         const ReadResult read = readWholeFile(name);
         QVERIFY(read.ok);
@@ -452,12 +444,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString name = dir.filePath(QStringLiteral("n0call.adi"));
-        QVERIFY(writeFileAtomically(name, "old\r\n").ok);
+        QVERIFY(writeBytes(name, "old\r\n"));
 
         const QStringList log{exampleLine(), built([&](QsoEntry &e) { e.call2 = call2; })};
-        const AdifSaveOutcome outcome =
-            writeAdif(name, adifFileLines(log, options(false, comment, "N0CALL")));
-        QCOMPARE(outcome.kind, AdifSaveOutcome::UnencodableLine);
+        const SaveOutcome outcome =
+            writeLinesAtomically(name, adifFileLines(log, options(false, comment, "N0CALL")));
+        QCOMPARE(outcome.kind, SaveOutcome::UnencodableLine);
         QCOMPARE(outcome.line, line);
 
         const ReadResult read = readWholeFile(name);
@@ -466,29 +458,41 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"n0call.adi"});
     }
 
-    // Run as root in CI, so the failures come from the file system's shape, not from rights.
+    // Run as root in CI, so the failures come from the file system's shape or a file size
+    // limit (a full disk), not from rights.
     void failedWriteLeavesTheOldFile_data()
     {
         QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("sizeLimit"); // 0: none
 
-        QTest::newRow("parent folder missing") << "missing/new.adi";
-        QTest::newRow("parent is a regular file") << "old.adi/new.adi";
-        QTest::newRow("name is a folder") << "folder";
+        // clang-format off
+        QTest::newRow("the old file itself, disk full partway") << "old.adi" << qint64(5);
+        QTest::newRow("parent folder missing")                  << "missing/new.adi" << qint64(0);
+        QTest::newRow("parent is a regular file")               << "old.adi/new.adi" << qint64(0);
+        QTest::newRow("name is a folder")                       << "folder" << qint64(0);
+        // clang-format on
     }
 
     void failedWriteLeavesTheOldFile()
     {
         QFETCH(QString, target);
+        QFETCH(qint64, sizeLimit);
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString old = dir.filePath(QStringLiteral("old.adi"));
-        QVERIFY(writeFileAtomically(old, "old\r\n").ok);
+        QVERIFY(writeBytes(old, "old\r\n"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
 
-        const AdifSaveOutcome outcome =
-            writeAdif(dir.filePath(target), adifFileLines({exampleLine()}, everything()));
-        QCOMPARE(outcome.kind, AdifSaveOutcome::WriteFailed);
+        SaveOutcome outcome;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit > 0)
+                QVERIFY(limit.emplace(sizeLimit).ok());
+            outcome = writeLinesAtomically(dir.filePath(target),
+                                           adifFileLines({exampleLine()}, everything()));
+        }
+        QCOMPARE(outcome.kind, SaveOutcome::WriteFailed);
         QVERIFY(!outcome.error.isEmpty());
 
         const ReadResult read = readWholeFile(old);

@@ -1,6 +1,8 @@
 #include "cabrillo/CabrilloFile.h"
 #include "cabrillo/HeaderBlock.h"
+#include "log/LineCodec.h"
 #include "log/QsoLine.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <sys/resource.h>
 
 using namespace zorv;
+using namespace zorv::testing;
 
 namespace {
 const QString Qso1 = QStringLiteral(
@@ -30,44 +33,6 @@ QStringList header()
     return buildHeaderBlock(f);
 }
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Lowers the largest file this process may write, so that a write fails partway through as on
-// a full disk; the old limit comes back when the guard goes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ok_ = getrlimit(RLIMIT_FSIZE, &old_) == 0;
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        ok_ = ok_ && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (ok_)
-            setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    bool ok_ = false;
-};
 } // namespace
 
 class TestCabrilloFile : public QObject {
@@ -91,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(log.size(), 16);
 
         const QString name = path("n0call.cbr");
-        const SaveOutcome saved = writeCabrillo(name, log);
+        const SaveOutcome saved = writeLinesAtomically(name, log);
         QCOMPARE(saved.kind, SaveOutcome::Saved);
         QCOMPARE(fileBytes(name),
                  QByteArray("START-OF-LOG: 2.0\r\n"
@@ -129,11 +94,11 @@ private Q_SLOTS:
     {
         const QString name = path("n0call.cbr");
         QStringList log = linesForSave(header() << Qso1);
-        QCOMPARE(writeCabrillo(name, log).kind, SaveOutcome::Saved);
+        QCOMPARE(writeLinesAtomically(name, log).kind, SaveOutcome::Saved);
         const QByteArray first = fileBytes(name);
 
         log = linesForSave(log);
-        QCOMPARE(writeCabrillo(name, log).kind, SaveOutcome::Saved);
+        QCOMPARE(writeLinesAtomically(name, log).kind, SaveOutcome::Saved);
         QCOMPARE(fileBytes(name), first);
         QCOMPARE(log.count(EndOfLog), 1);
         QCOMPARE(log.constLast(), EndOfLog);
@@ -144,12 +109,12 @@ private Q_SLOTS:
     {
         const QString name = path("n0call.cbr");
         QStringList log = linesForSave(header() << Qso1);
-        QCOMPARE(writeCabrillo(name, log).kind, SaveOutcome::Saved);
+        QCOMPARE(writeLinesAtomically(name, log).kind, SaveOutcome::Saved);
 
         log << Qso2; // added after the save, behind the old END-OF-LOG: line
         log = linesForSave(log);
         QCOMPARE(log, header() << Qso1 << Qso2 << EndOfLog);
-        QCOMPARE(writeCabrillo(name, log).kind, SaveOutcome::Saved);
+        QCOMPARE(writeLinesAtomically(name, log).kind, SaveOutcome::Saved);
         const QByteArray bytes = fileBytes(name);
         QCOMPARE(bytes.count("END-OF-LOG:"), 1);
         QVERIFY(bytes.endsWith(Qso1.toLatin1() + "\r\n" + Qso2.toLatin1() + "\r\nEND-OF-LOG:\r\n"));
@@ -205,7 +170,7 @@ private Q_SLOTS:
         const QString name = path("sp9.cbr");
         const QStringList log = linesForSave(
             {QStringLiteral("NAME: Zażółć gęślą jaźń ŁÓDŹ"), QStringLiteral("ADDRESS: Kraków")});
-        QCOMPARE(writeCabrillo(name, log).kind, SaveOutcome::Saved);
+        QCOMPARE(writeLinesAtomically(name, log).kind, SaveOutcome::Saved);
         QCOMPARE(fileBytes(name), QByteArray("NAME: Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1 "
                                              "\xa3\xd3"
                                              "D\x8f\r\n"
@@ -223,12 +188,12 @@ private Q_SLOTS:
         const QStringList log =
             linesForSave(header() << Qso1 << QStringLiteral("SOAPBOX: Жук") << Qso2);
 
-        const SaveOutcome refused = writeCabrillo(name, log);
+        const SaveOutcome refused = writeLinesAtomically(name, log);
         QCOMPARE(refused.kind, SaveOutcome::UnencodableLine);
         QCOMPARE(refused.line, 13);
         QCOMPARE(fileBytes(name), QByteArray("old\r\n"));
 
-        QCOMPARE(writeCabrillo(path("new.cbr"), log).kind, SaveOutcome::UnencodableLine);
+        QCOMPARE(writeLinesAtomically(path("new.cbr"), log).kind, SaveOutcome::UnencodableLine);
         QVERIFY(!QFile::exists(path("new.cbr")));
     }
 
@@ -248,7 +213,8 @@ private Q_SLOTS:
         QVERIFY(writeBytes(old, "old\r\n"));
         QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("folder")));
 
-        const SaveOutcome failed = writeCabrillo(dir_->filePath(target), linesForSave(header()));
+        const SaveOutcome failed =
+            writeLinesAtomically(dir_->filePath(target), linesForSave(header()));
         QCOMPARE(failed.kind, SaveOutcome::WriteFailed);
         QVERIFY(!failed.error.isEmpty());
         QCOMPARE(fileBytes(old), QByteArray("old\r\n"));
@@ -262,7 +228,7 @@ private Q_SLOTS:
     void writeFailingPartwayLeavesTheOldFileWhole()
     {
         const QString name = path("n0call.cbr");
-        QCOMPARE(writeCabrillo(name, linesForSave(header())).kind, SaveOutcome::Saved);
+        QCOMPARE(writeLinesAtomically(name, linesForSave(header())).kind, SaveOutcome::Saved);
         const QByteArray old = fileBytes(name);
 
         QStringList longer = header();
@@ -270,9 +236,9 @@ private Q_SLOTS:
             longer << Qso1;
         SaveOutcome failed;
         {
-            FileSizeLimit limit(static_cast<rlim_t>(old.size()));
+            FileSizeLimit limit(old.size());
             QVERIFY(limit.ok());
-            failed = writeCabrillo(name, linesForSave(longer));
+            failed = writeLinesAtomically(name, linesForSave(longer));
         }
         QCOMPARE(failed.kind, SaveOutcome::WriteFailed);
         QVERIFY(!failed.error.isEmpty());

@@ -1,29 +1,18 @@
 #include "cabrillo/CabrilloFile.h"
+#include "log/LineCodec.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace zorv;
+using namespace zorv::testing;
 
 namespace {
 const QByteArray Qso("QSO: 14000 CW 2003-04-05 1507 SP9ABC                   DL1XX         599    "
                      "  7");
 const QByteArray End("END-OF-LOG:\r\n");
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Bytes of every value in no order, CR and LF among them; never valid UTF-8, so every byte is
 // read as the Windows-1250 character it stands for.
@@ -143,7 +132,7 @@ private Q_SLOTS:
         if (loaded.restore)
             QCOMPARE(loaded.restore->time, restoredTime);
 
-        const SaveOutcome outcome = writeCabrillo(name, linesForSave(loaded.lines));
+        const SaveOutcome outcome = writeLinesAtomically(name, linesForSave(loaded.lines));
         if (refusedLine >= 0) {
             QCOMPARE(outcome.kind, SaveOutcome::UnencodableLine);
             QCOMPARE(outcome.line, refusedLine);

@@ -1,22 +1,36 @@
 #include "log/LineCodec.h"
+#include "support/TestSupport.h"
 
-#include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace zorv;
+using namespace zorv::testing;
 
 class TestLineCodec : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path(const char *name) const { return dir_->filePath(QLatin1String(name)); }
+
 private Q_SLOTS:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
     void polishLettersAreWindows1250OnDisk()
     {
-        const EncodeResult r = encodeLines({QStringLiteral("Łódź ąęśćżźńó"), QString()});
-        QVERIFY(!r.unencodableLine);
-        QCOMPARE(r.bytes.toHex(' '),
+        const QString name = path("log.cbr");
+        QCOMPARE(writeLinesAtomically(name, {QStringLiteral("Łódź ąęśćżźńó"), QString()}).kind,
+                 SaveOutcome::Saved);
+        const QByteArray bytes = fileBytes(name);
+        QCOMPARE(bytes.toHex(' '),
                  QByteArray("a3 f3 64 9f 20 b9 ea 9c e6 bf 9f f1 f3 0d 0a 0d 0a"));
-        QCOMPARE(decodeLines(r.bytes), QStringList({"Łódź ąęśćżźńó", ""}));
+        QCOMPARE(decodeLines(bytes), QStringList({"Łódź ąęśćżźńó", ""}));
     }
 
     void characterOutsideTheCodePageRefusesTheWholeFile_data()
@@ -29,19 +43,28 @@ private Q_SLOTS:
             << QStringList{"ok", "ok", QStringLiteral("Жук")} << 2;
         QTest::newRow("half of a surrogate pair ending the last line")
             << QStringList{"ok", QStringLiteral("ł12") + halfPair} << 1;
+        QTest::newRow("call with a Polish letter and half a pair, the last line")
+            << QStringList{"ok", QStringLiteral("CALL ł") + halfPair} << 1;
+        QTest::newRow("half of a surrogate pair alone in an ASCII line")
+            << QStringList{QStringLiteral("CALL ") + halfPair, "ok"} << 0;
         QTest::newRow("half of a surrogate pair ending a line before an ASCII line")
             << QStringList{QStringLiteral("NAME: Jan ł") + halfPair, "ok"} << 0;
         QTest::newRow("half of a surrogate pair ending a line before a Polish line")
             << QStringList{QStringLiteral("NAME: Jan ł") + halfPair, QStringLiteral("ł")} << 0;
     }
 
+    // Refused before anything is written: the old file stays as it was.
     void characterOutsideTheCodePageRefusesTheWholeFile()
     {
         QFETCH(QStringList, lines);
         QFETCH(int, refused);
-        const EncodeResult r = encodeLines(lines);
-        QCOMPARE(r.unencodableLine, std::optional<int>(refused));
-        QVERIFY(r.bytes.isEmpty());
+        const QString name = path("log.cbr");
+        QVERIFY(writeBytes(name, "old\r\n"));
+        const SaveOutcome outcome = writeLinesAtomically(name, lines);
+        QCOMPARE(outcome.kind, SaveOutcome::UnencodableLine);
+        QCOMPARE(outcome.line, refused);
+        QCOMPARE(fileBytes(name), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
     }
 
     void decode_data()
@@ -76,22 +99,27 @@ private Q_SLOTS:
 
     void failedWriteLeavesTheOldFileWhole()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString name = dir.filePath(QStringLiteral("log.cbr"));
-        QVERIFY(writeFileAtomically(name, "old\r\n").ok);
+        const QString name = path("log.cbr");
+        QCOMPARE(writeLinesAtomically(name, {QStringLiteral("old")}).kind, SaveOutcome::Saved);
+        QStringList longer;
+        for (int i = 0; i < 1000; ++i)
+            longer << QStringLiteral("QSO: a line longer than the old file");
 
-        // A folder standing where the file should be cannot be replaced, even by root.
-        const QString blocked = dir.filePath(QStringLiteral("blocked"));
-        QVERIFY(QDir().mkdir(blocked));
-        const WriteResult failed = writeFileAtomically(blocked + QStringLiteral("/x/y.cbr"), "z");
-        QVERIFY(!failed.ok);
+        SaveOutcome failed;
+        {
+            FileSizeLimit limit(16);
+            QVERIFY(limit.ok());
+            failed = writeLinesAtomically(name, longer);
+        }
+        QCOMPARE(failed.kind, SaveOutcome::WriteFailed);
         QVERIFY(!failed.error.isEmpty());
+        QCOMPARE(fileBytes(name), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.cbr"});
 
         const ReadResult read = readWholeFile(name);
         QVERIFY(read.ok);
         QCOMPARE(read.bytes, QByteArray("old\r\n"));
-        QVERIFY(!readWholeFile(dir.filePath(QStringLiteral("missing.cbr"))).ok);
+        QVERIFY(!readWholeFile(path("missing.cbr")).ok);
     }
 };
 

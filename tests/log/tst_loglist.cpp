@@ -23,14 +23,26 @@ private Q_SLOTS:
         QCOMPARE(log.at(3), QString());
     }
 
-    void removeAllTakesOnlyExactMatches()
+    void replaceAndRemoveWorkInPlace()
+    {
+        LogList log;
+        log.replaceAll({"a", "b", "c", "d"});
+        log.select(3);
+        log.replaceAt(1, QStringLiteral("B"));
+        log.removeAt(0);
+        QCOMPARE(log.lines(), QStringList({"B", "c", "d"}));
+        QCOMPARE(log.selectedRow(), 2); // still on "d"
+    }
+
+    void removeAllTakesOnlyExactMatchesAndKeepsTheSelectedLine()
     {
         LogList log;
         log.replaceAll({"END-OF-LOG:", "x", "END-OF-LOG: ", "END-OF-LOG:", "y"});
+        log.select(4);
         log.removeAll(QStringLiteral("END-OF-LOG:"));
         QCOMPARE(log.lines(), QStringList({"x", "END-OF-LOG: ", "y"}));
-        log.clear();
-        QCOMPARE(log.count(), 0);
+        QCOMPARE(log.selectedRow(), 2);
+        QCOMPARE(log.at(log.selectedRow()), QStringLiteral("y"));
     }
 };
 

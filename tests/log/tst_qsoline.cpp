@@ -1,6 +1,7 @@
 #include "log/Bands.h"
 #include "log/QsoColumns.h"
 #include "log/QsoLine.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 
@@ -10,19 +11,7 @@ class TestQsoLine : public QObject {
     Q_OBJECT
 
 private:
-    static QsoEntry startValues()
-    {
-        QsoEntry e;
-        e.bandIndex = 3;
-        e.modeIndex = 0;
-        e.date = QStringLiteral("2003-04-05");
-        e.time = QStringLiteral("15:00");
-        e.call1 = QStringLiteral("Q1ABC");
-        e.call2 = QStringLiteral("Q2XYZ");
-        e.report = QStringLiteral("59");
-        e.number = QStringLiteral("123");
-        return e;
-    }
+    static QsoEntry startValues() { return testing::startValuesEntry(); }
 
 private Q_SLOTS:
     void workedExample()

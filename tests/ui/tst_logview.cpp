@@ -150,9 +150,9 @@ private Q_SLOTS:
 
     void removingEveryLineLeavesNothingSelected_data()
     {
-        QTest::addColumn<bool>("replace"); // replaceAll with no lines, else clear
+        QTest::addColumn<bool>("replace"); // replaceAll with no lines, else each line removed
 
-        QTest::newRow("clear") << false;
+        QTest::newRow("each line removed") << false;
         QTest::newRow("replaceAll with no lines") << true;
     }
 
@@ -166,7 +166,8 @@ private Q_SLOTS:
         if (replace)
             log->replaceAll({});
         else
-            log->clear();
+            while (log->count() > 0)
+                log->removeAt(log->count() - 1);
         QCoreApplication::processEvents();
         QCOMPARE(log->selectedRow(), -1);
         QVERIFY(!view->currentIndex().isValid());

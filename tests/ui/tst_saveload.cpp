@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -6,20 +7,9 @@
 #include <memory>
 
 using namespace zorv;
+using namespace zorv::testing;
 
 namespace {
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 const QByteArray Header = "START-OF-LOG: 2.0\r\nCONTEST: ZORV CONTEST\r\nCALLSIGN: N0CALL\r\n"
                           "CATEGORY: SWL\r\nCLAIMED-SCORE: 0\r\nNAME: Jan Kowalski\r\nE-MAIL: \r\n"
                           "ADDRESS: Polna 1\r\nADDRESS: \r\nADDRESS: \r\nOPERATORS: \r\n"

@@ -1,0 +1,75 @@
+#pragma once
+
+// Helpers the test folders share: the bytes of files, a file size limit that makes a write fail
+// partway as on a full disk, and the report the main window's start values give.
+
+#include "log/QsoLine.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace zorv::testing {
+
+// The bytes of a file, or "<unreadable>" when it cannot be read.
+inline QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+inline bool writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Lowers the largest file this process may write, so that a write fails partway through as on
+// a full disk; the old limit comes back when the guard goes. Works for root too, unlike file
+// permissions.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ok_ = getrlimit(RLIMIT_FSIZE, &old_) == 0;
+        rlimit lowered = old_;
+        lowered.rlim_cur = static_cast<rlim_t>(bytes);
+        ok_ = ok_ && setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (ok_)
+            setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    bool ok_ = false;
+};
+
+// The main window's start values with Call 1 Q1ABC, Call 2 Q2XYZ and the number 123: 20M, SSB,
+// 2003-04-05 15:00, report 59. Written out here, not taken from the program.
+inline QsoEntry startValuesEntry()
+{
+    QsoEntry e;
+    e.bandIndex = 3;
+    e.modeIndex = 0;
+    e.date = QStringLiteral("2003-04-05");
+    e.time = QStringLiteral("15:00");
+    e.call1 = QStringLiteral("Q1ABC");
+    e.call2 = QStringLiteral("Q2XYZ");
+    e.report = QStringLiteral("59");
+    e.number = QStringLiteral("123");
+    return e;
+}
+
+} // namespace zorv::testing
