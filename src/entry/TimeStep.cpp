@@ -103,7 +103,10 @@ DayStep stepDay(const QString &date, StepDirection direction)
     const std::optional<int> day = readWholeNumber(dayText);
     if (!day)
         return {false, QString(), dayText};
-    const int d = qBound(1, *day + delta, LastDayOfAnyMonth);
+    // Each limit holds on its own side only: forward a day above 30 becomes 30, backward a day
+    // below 1 becomes 1, and a day already out of range moves by one towards it.
+    const int d = direction == StepDirection::Forward ? std::min(*day + 1, LastDayOfAnyMonth)
+                                                      : std::max(*day - 1, 1);
     return {true, date.left(datefield::Day.first - 1) + twoDigits(d), QString()};
 }
 

@@ -12,7 +12,9 @@ namespace zorv {
 class Dialogs {
 public:
     enum class Icon { Error, Information, Question };
-    enum class Answer { Ok, Yes, No };
+    // Cancel: a question left with Esc or its close box, which answers neither Yes nor No;
+    // whatever asked it does not go on.
+    enum class Answer { Ok, Yes, No, Cancel };
 
     struct FileRequest {
         QString proposedName;
@@ -22,7 +24,8 @@ public:
 
     virtual ~Dialogs() = default;
 
-    // A modal box. A question offers Yes and No; the other icons one OK button.
+    // A modal box. A question offers Yes and No (and Cancel through Esc or its close box); the
+    // other icons one OK button.
     virtual Answer message(QWidget *parent, Icon icon, const QString &caption,
                            const QString &text) = 0;
     // The full name of the chosen file, or nothing when the user cancelled.

@@ -1,5 +1,7 @@
 #include "ui/EntryComboBox.h"
 
+#include "ui/AltKeys.h"
+
 #include <QLineEdit>
 
 namespace zorv {
@@ -8,6 +10,7 @@ EntryComboBox::EntryComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->installEventFilter(new AltTypesNothing(this));
     connect(this, &QComboBox::activated, this, [this] {
         typed_ = false;
         Q_EMIT userChanged();

@@ -1,5 +1,7 @@
 #include "ui/EntryEdit.h"
 
+#include "ui/AltKeys.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -85,6 +87,10 @@ EntryEdit::~EntryEdit()
 
 void EntryEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (typesWithAlt(*event)) {
+        event->ignore();
+        return;
+    }
     if (!upperCase_) {
         QLineEdit::keyPressEvent(event);
         return;

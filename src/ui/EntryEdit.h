@@ -4,7 +4,8 @@
 #include <QPointer>
 #include <functional>
 
-// An edit field as the windows expect it: its exit reaction runs only when the focus moves to
+// An edit field as the windows expect it: a key pressed with Alt types nothing (see AltKeys.h);
+// its exit reaction runs only when the focus moves to
 // another control of the same window (Tab, Shift+Tab, a click, the program moving the focus),
 // never when the window is deactivated, a dialog opens or a popup takes the focus. An exit
 // reaction that refuses (and puts the focus back) also stops the click that moved the focus:

@@ -11,8 +11,10 @@ LogView::LogView(QWidget *parent) : QAbstractItemView(parent)
 {
     setSelectionMode(SingleSelection);
     setVerticalScrollMode(ScrollPerItem);
-    // A row is as wide as the box; a longer line is cut, as in a list box.
+    // A row is as wide as the box; a longer line is cut at its edge, as in a list box, with no
+    // ellipsis that would hide the last columns' characters.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
 }
 
 int LogView::rowCount() const
@@ -23,6 +25,14 @@ int LogView::rowCount() const
 QModelIndex LogView::indexOfRow(int row) const
 {
     return model() ? model()->index(row, 0, rootIndex()) : QModelIndex();
+}
+
+void LogView::setRowHeight(int pixels)
+{
+    fixedRowHeight_ = std::max(0, pixels);
+    rowHeight_ = fixedRowHeight_;
+    updateGeometries();
+    viewport()->update();
 }
 
 int LogView::rowHeight() const
@@ -182,6 +192,10 @@ void LogView::updateGeometries()
     verticalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setPageStep(shown);
     verticalScrollBar()->setRange(0, std::max(0, rowCount() - shown));
+    if (topAfterRemoval_ >= 0) {
+        verticalScrollBar()->setValue(topAfterRemoval_);
+        topAfterRemoval_ = -1;
+    }
     QAbstractItemView::updateGeometries();
 }
 
@@ -204,10 +218,14 @@ void LogView::rowsInserted(const QModelIndex &parent, int start, int end)
         viewport()->update(0, std::max(0, top), viewport()->width(), viewport()->height());
 }
 
-// The scroll range is set again once the rows are gone.
+// The scroll range is set again once the rows are gone. Rows taken out above the view move the
+// view up with them, so the lines the user sees do not jump.
 void LogView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
 {
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    const int top = topAfterRemoval_ >= 0 ? topAfterRemoval_ : verticalScrollBar()->value();
+    if (parent == rootIndex() && start < top)
+        topAfterRemoval_ = top - (std::min(end, top - 1) - start + 1);
     scheduleDelayedItemsLayout();
 }
 
@@ -241,7 +259,7 @@ void LogView::paintEvent(QPaintEvent *event)
 void LogView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        rowHeight_ = 0;
+        rowHeight_ = fixedRowHeight_;
     QAbstractItemView::changeEvent(event);
 }
 

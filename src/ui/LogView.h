@@ -18,8 +18,9 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &point) const override;
 
-    // The height of every row, in pixels.
+    // The height of every row, in pixels: as set, or measured from the font while none is set.
     int rowHeight() const;
+    void setRowHeight(int pixels);
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -43,6 +44,10 @@ private:
     int rowsInView() const;
 
     mutable int rowHeight_ = 0; // 0 until measured for the current font and style
+    int fixedRowHeight_ = 0;    // 0: measured
+    // The top row to show once rows above it are gone, so that the lines in view stay; -1 when
+    // none are going.
+    int topAfterRemoval_ = -1;
 };
 
 } // namespace zorv

@@ -5,6 +5,7 @@
 #include "ui/WindowLook.h"
 
 #include <QApplication>
+#include <QSettings>
 
 namespace zorv {
 
@@ -15,6 +16,14 @@ void setUpApplication()
     // The run ends when the main window closes or Exit is chosen, also while a dialog is open,
     // and never because the main window is hidden behind the ADIF dialog.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own file dialogs read and write their last folder, history and view in
+    // QtProject.conf; the program reads no settings and writes nothing but the user's files, so
+    // settings are looked for where no file can ever be. The dialogs still remember the folder
+    // within a run.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
+    }
 }
 
 ProgramWindows::ProgramWindows() : Form1(dialogs), Form2(Form1), Form3(Form1, clock)

@@ -64,13 +64,25 @@ Dialogs::Answer QtDialogs::message(QWidget *parent, Icon icon, const QString &ca
     if (icon == Icon::Question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        // Qt lets Esc and the close box press No, which would drop what the question guards.
+        // They press a Cancel that is never shown instead, and the action that asked stops.
+        QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+        cancel->hide();
+        box.setEscapeButton(cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int pressed = box.exec();
     if (icon != Icon::Question)
         return Answer::Ok;
-    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    switch (pressed) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 QStringList qtNameFilters(const QString &filterList)

@@ -102,6 +102,7 @@ void TForm1::createControls()
     ListBox1 = named(new LogView(this), "ListBox1");
     ListBox1->setGeometry(16, 200, 577, 177);
     ListBox1->setFont(look::logFont());
+    ListBox1->setRowHeight(14);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setModel(log_.model());
@@ -507,9 +508,15 @@ bool TForm1::offerToSave(const Text &question)
 {
     if (!state.LogUnsaved)
         return true;
-    const Dialogs::Answer answer = dialogs_.message(
-        this, Dialogs::Icon::Question, texts::AttentionCaption.in(polish()), question.in(polish()));
-    return answer != Dialogs::Answer::Yes || saveLog();
+    switch (dialogs_.message(this, Dialogs::Icon::Question, texts::AttentionCaption.in(polish()),
+                             question.in(polish()))) {
+    case Dialogs::Answer::Yes:
+        return saveLog();
+    case Dialogs::Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::Button6Click()

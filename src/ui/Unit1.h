@@ -139,8 +139,9 @@ private:
     void step(StepDirection direction, StepSource source);
     void showError(const QString &text);
     void showStandardError(const QString &text);
-    // Asks question when the log is unsaved; false when the user said Yes and the save did
-    // not complete, so whatever asked must not go on.
+    // Asks question when the log is unsaved; false when whatever asked must not go on: the
+    // user said Yes and the save did not complete, or left the question with Esc or its close
+    // box.
     bool offerToSave(const Text &question);
 
     Dialogs &dialogs_;

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "cabrillo/HeaderBlock.h"
+#include "ui/AltKeys.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryEdit.h"
@@ -50,6 +51,7 @@ void TForm2::createControls()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->installEventFilter(new AltTypesNothing(Memo1));
     Button1 = makeButton(this, "Button1", 416, 384, 89, 41);
     Button3 = makeButton(this, "Button3", 416, 320, 89, 41);
     Button3->setText(QStringLiteral("OK"));

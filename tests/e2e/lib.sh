@@ -401,3 +401,13 @@ expect_no_new_files()
     now=$(written_files)
     [[ $now == "$1" ]] || fail "files were written: $(comm -13 <(echo "$1") <(echo "$now"))"
 }
+
+# The program writes nothing but the files the user chose (and, while reports are unsaved, its
+# recovery journal): once a run has ended with everything saved or dropped, its home holds no
+# file at all, no settings of Qt's file dialogs either.
+expect_home_without_files()
+{
+    local left
+    left=$(find "$E2E_WORK/home" -type f -print 2>/dev/null)
+    [[ -z $left ]] || fail "files left in the home folder: $left"
+}

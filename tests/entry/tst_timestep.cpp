@@ -85,6 +85,12 @@ private Q_SLOTS:
                        "2003-13-30", "00:00", 0);
         addBothSources("year 0000 keeps the old rule, day held at 1", "0000-00-00", "00:00", 0,
                        Down, "0000-00-01", "23:59", 59);
+        addBothSources("month 13, day 45 back steps to 44: no upper limit backward",
+                       "2003-13-45", "00:00", 0, Down, "2003-13-44", "23:59", 59);
+        addBothSources("month 13, day 00 on to 01: no lower limit forward", "2003-13-00",
+                       "23:59", 59, Up, "2003-13-01", "00:00", 0);
+        addBothSources("month 13, day 01 back held at 1", "2003-13-01", "00:00", 0, Down,
+                       "2003-13-01", "23:59", 59);
         addBothSources("April 31 is no date, day 31 back to 30", "2003-04-31", "23:59", 59, Up,
                        "2003-04-30", "00:00", 0);
         addBothSources("9-char date reads one day digit", "2003-04-5", "23:59", 59, Up,

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -104,37 +105,79 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), p->form1.Edit6);
     }
 
-    void altB_data()
+    // The band after a key with Alt in each edit field, and the text the field holds after it:
+    // a key with Alt types nothing anywhere.
+    void altKeys_data()
     {
         QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
         const int alt = Qt::AltModifier;
-        QTest::newRow("Call 1: 20M to 15M") << "Edit4" << alt << 3 << 4;
-        QTest::newRow("Call 2: 10M wraps to 160M") << "Edit9" << alt << 5 << 0;
-        QTest::newRow("number: none selected gives 160M") << "Edit6" << alt << -1 << 0;
-        QTest::newRow("Alt+Shift does nothing")
-            << "Edit4" << int(alt | Qt::ShiftModifier) << 3 << 3;
-        QTest::newRow("right Alt as Ctrl+Alt does nothing")
-            << "Edit4" << int(alt | Qt::ControlModifier) << 3 << 3;
-        QTest::newRow("report field does nothing") << "Edit5" << alt << 3 << 3;
+        const int altShift = Qt::AltModifier | Qt::ShiftModifier;
+        const int ctrlAlt = Qt::AltModifier | Qt::ControlModifier;
+        // clang-format off
+        QTest::newRow("Call 1: Alt+B 20M to 15M")             << "Edit4" << int(Qt::Key_B) << alt << 3 << 4 << "SP" << "SP";
+        QTest::newRow("Call 2: Alt+B 10M wraps to 160M")      << "Edit9" << int(Qt::Key_B) << alt << 5 << 0 << "SP" << "SP";
+        QTest::newRow("number: Alt+B none selected, 160M")    << "Edit6" << int(Qt::Key_B) << alt << -1 << 0 << "SP" << "SP";
+        QTest::newRow("Call 1: Alt+Shift+B does nothing")     << "Edit4" << int(Qt::Key_B) << altShift << 3 << 3 << "SP" << "SP";
+        QTest::newRow("Call 1: Ctrl+Alt+B does nothing")      << "Edit4" << int(Qt::Key_B) << ctrlAlt << 3 << 3 << "SP" << "SP";
+        QTest::newRow("report: Alt+B does nothing")           << "Edit5" << int(Qt::Key_B) << alt << 3 << 3 << "5" << "5";
+        QTest::newRow("Call 1: Alt+X types nothing")          << "Edit4" << int(Qt::Key_X) << alt << 3 << 3 << "SP" << "SP";
+        QTest::newRow("date: Alt+1 types nothing")            << "Edit2" << int(Qt::Key_1) << alt << 3 << 3 << "5" << "5";
+        QTest::newRow("listener's call: Alt+A types nothing") << "Edit1" << int(Qt::Key_A) << alt << 3 << 3 << "SP" << "SP";
+        QTest::newRow("Call 1: X without Alt types X")        << "Edit4" << int(Qt::Key_X) << 0 << 3 << 3 << "SP" << "SPX";
+        // clang-format on
     }
 
-    void altB()
+    void altKeys()
     {
         QFETCH(QString, field);
+        QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, from);
         QFETCH(int, to);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
         auto *edit = p->form1.findChild<EntryEdit *>(field);
+        QVERIFY(edit);
         p->form1.ComboBox1->setItemIndex(from);
-        const QString before = edit->text();
         edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_B, Qt::KeyboardModifiers(modifiers));
+        edit->setText(before);
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(p->form1.ComboBox1->itemIndex(), to);
-        if (to != from)
-            QCOMPARE(edit->text(), before); // the shortcut types nothing
+        QCOMPARE(edit->text(), after);
+    }
+
+    // AltGr is no Alt to Qt on X11: it shifts the key to its third level, which types the
+    // Polish letters.
+    void altGrLetterStillTypes()
+    {
+        p->form1.Edit4->setFocus();
+        p->form1.Edit4->clear();
+        QTest::sendKeyEvent(QTest::Click, p->form1.Edit4, Qt::Key(0x141), QStringLiteral("ł"),
+                            Qt::NoModifier);
+        QCOMPARE(p->form1.Edit4->text(), QStringLiteral("Ł"));
+        p->form2.Edit2->setFocus();
+        QTest::sendKeyEvent(QTest::Click, p->form2.Edit2, Qt::Key(0x141), QStringLiteral("ł"),
+                            Qt::NoModifier);
+        QCOMPARE(p->form2.Edit2->text(), QStringLiteral("ł"));
+    }
+
+    void altTypesNothingInTheMemoAndTheBoxes()
+    {
+        p->form2.Memo1->setFocus();
+        QTest::keyClick(p->form2.Memo1, Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(p->form2.Memo1, Qt::Key_Y);
+        QCOMPARE(p->form2.Memo1->toPlainText(), QStringLiteral("y"));
+        QLineEdit *band = p->form1.ComboBox1->lineEdit();
+        band->setFocus();
+        QTest::keyClick(band, Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("20M"));
+        QCOMPARE(p->form1.ComboBox1->itemIndex(), 3);
     }
 
     void altBSixTimesReturnsToTheStartingBand()

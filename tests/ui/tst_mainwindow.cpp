@@ -102,6 +102,26 @@ private Q_SLOTS:
         QVERIFY(p->form1.ListBox1->font().fixedPitch());
     }
 
+    // Rows of 14 pixels: twelve whole rows show in the list box, and a line wider than the box
+    // is cut at its edge, with no ellipsis standing for its last characters.
+    void logListShowsTwelveRowsCutAtTheEdge()
+    {
+        QStringList lines;
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("QSO: line %1 ").arg(i) + QString(200, QLatin1Char('X'));
+        p->form1.log().replaceAll(lines);
+        p->form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p->form1));
+        LogView *list = p->form1.ListBox1;
+        QCOMPARE(list->rowHeight(), 14);
+        QCOMPARE(list->visualRect(list->model()->index(11, 0)).bottom() <
+                     list->viewport()->height(),
+                 true);
+        QVERIFY(list->visualRect(list->model()->index(12, 0)).bottom() >=
+                list->viewport()->height());
+        QCOMPARE(list->textElideMode(), Qt::ElideNone);
+    }
+
     void tabOrderFollowsTheTableAndStartsInTheCall()
     {
         QVERIFY(p->showMain());

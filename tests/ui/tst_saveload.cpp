@@ -283,6 +283,68 @@ private Q_SLOTS:
         QVERIFY(fileBytes(path("done.cbr")).endsWith("END-OF-LOG:\r\n"));
     }
 
+    // Esc or the close box on the question answers neither Yes nor No: the action that asked
+    // stops, and nothing is saved, loaded or dropped.
+    void questionLeftWithoutAnAnswerCancelsTheAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        // clang-format off
+        QTest::newRow("Exit")    << "exit";
+        QTest::newRow("closing") << "close";
+        QTest::newRow("Load")    << "load";
+        // clang-format on
+    }
+
+    void questionLeftWithoutAnAnswerCancelsTheAction()
+    {
+        QFETCH(QString, action);
+        QVERIFY(writeBytes(path("other.cbr"), Header + Qso20mCw + "\r\n"));
+        QSignalSpy exit(&p->form1, &TForm1::exitRequested);
+        headerAndReports(2);
+        const QStringList before = p->form1.log().lines();
+        p->dialogs.answers = {Dialogs::Answer::Cancel};
+        p->dialogs.fileNames = {path("other.cbr")};
+        if (action == QLatin1String("exit"))
+            p->form1.Button5Click();
+        else if (action == QLatin1String("close"))
+            QVERIFY(!p->form1.close());
+        else
+            p->form1.Button6Click();
+
+        QCOMPARE(p->dialogs.messages.size(), 1);
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Question);
+        QCOMPARE(exit.count(), 0);
+        QVERIFY(p->form1.isVisible());
+        QVERIFY(p->dialogs.saveRequests.isEmpty());
+        QVERIFY(p->dialogs.openRequests.isEmpty());
+        QCOMPARE(p->form1.log().lines(), before);
+        QVERIFY(p->form1.state.LogUnsaved);
+    }
+
+    // The selection stays on its line through a save, and the view does not move.
+    void saveKeepsTheSelectedLineAndTheView()
+    {
+        headerAndReports(20);
+        p->dialogs.fileNames = {path("a.cbr"), path("b.cbr")};
+        p->form1.Button2Click();
+        for (int i = 0; i < 15; ++i) // the end line scrolls out of view, above it
+            p->typeReport(QStringLiteral("Q1"), QStringLiteral("Q2"), QString::number(i));
+        p->typeReport(QStringLiteral("Q3"), QStringLiteral("Q4"), QStringLiteral("9"));
+        const int added = p->form1.log().selectedRow();
+        QCOMPARE(p->form1.log().at(added).left(32),
+                 QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q3"));
+        QCoreApplication::processEvents();
+        const int top = p->form1.ListBox1->indexAt(QPoint(1, 1)).row();
+        QVERIFY(top > p->form1.log().lines().indexOf(QStringLiteral("END-OF-LOG:")));
+        p->form1.Button2Click();
+        QCoreApplication::processEvents();
+        QCOMPARE(p->form1.log().at(p->form1.log().selectedRow()).left(32),
+                 QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q3"));
+        QCOMPARE(p->form1.log().at(p->form1.log().count() - 1), QStringLiteral("END-OF-LOG:"));
+        // The end line left the rows above the view's top: the top line is the same line.
+        QCOMPARE(p->form1.ListBox1->indexAt(QPoint(1, 1)).row(), top - 1);
+    }
+
     void closeWithNoEndsWithoutSaving()
     {
         QSignalSpy exit(&p->form1, &TForm1::exitRequested);

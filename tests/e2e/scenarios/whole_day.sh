@@ -234,3 +234,4 @@ find_window MAIN "$MAIN_TITLE"
 focus "$MAIN"
 click_exit
 expect_exit 0 "after Exit of the second run"
+expect_home_without_files
