@@ -158,11 +158,30 @@ class TestJournalFormat : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The published check values, of lengths that end inside and at the end of 8-byte blocks.
+    void crcHasTheStandardCheckValues_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<quint32>("crc");
+
+        const QByteArray eighty = QByteArray("1234567890").repeated(8);
+        // clang-format off
+        QTest::newRow("nothing") << QByteArray() << 0x00000000u;
+        QTest::newRow("a") << QByteArray("a") << 0xE8B7BE43u;
+        QTest::newRow("abc") << QByteArray("abc") << 0x352441C2u;
+        QTest::newRow("123456789") << QByteArray("123456789") << 0xCBF43926u;
+        QTest::newRow("message digest") << QByteArray("message digest") << 0x20159D7Fu;
+        QTest::newRow("a to z") << QByteArray("abcdefghijklmnopqrstuvwxyz") << 0x4C2750BDu;
+        QTest::newRow("quick brown fox") << QByteArray("The quick brown fox jumps over the lazy dog") << 0x414FA339u;
+        QTest::newRow("eighty digits") << eighty << 0x7CA94A72u;
+        // clang-format on
+    }
+
     void crcHasTheStandardCheckValues()
     {
-        QCOMPARE(crc32(QByteArrayView("123456789")), 0xCBF43926u);
-        QCOMPARE(crc32(QByteArrayView()), 0u);
-        QCOMPARE(crc32(QByteArrayView("The quick brown fox jumps over the lazy dog")), 0x414FA339u);
+        QFETCH(QByteArray, bytes);
+        QFETCH(quint32, crc);
+        QCOMPARE(crc32(bytes), crc);
     }
 
     void everyChangeReadsBack_data()
