@@ -60,8 +60,8 @@ public:
     bool replace(int row, const QString &line);
     bool remove(int row);
     // The call field's text. Written only when it differs from the call the journal holds, and
-    // only while a journal exists: with nothing unsaved there is nothing to keep, and the next
-    // snapshot carries the call. True when nothing needed writing.
+    // only while !needsSnapshot(): with nothing unsaved there is nothing to keep, and the next
+    // snapshot carries the call anyway. True when nothing needed writing.
     bool setCall(const QString &call);
 
     // Removes the journal (after a completed save or load, or when the user chose not to

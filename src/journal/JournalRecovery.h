@@ -48,9 +48,9 @@ public:
     bool isHeld() const { return file_.isOpen(); }
 
     // Yes: the lines and the call become the running program's unsaved log. They are recorded
-    // in journal (a snapshot) before the old journal is removed, so that no instant holds them
-    // in neither. False, the old journal still held, when the snapshot failed (errorString()).
-    // The caller puts lines() and call() into the log list and the call field.
+    // in journal (a snapshot) before the old journal is removed, so that at every instant one
+    // of the two files holds them. False, the old journal still held, when the snapshot failed
+    // (errorString()). The caller puts lines() and call() into the log list and the call field.
     bool takeInto(Journal &journal);
 
     // No: the lines, closed by "END-OF-LOG:", become a Cabrillo file that Load can read, named
