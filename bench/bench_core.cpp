@@ -1,13 +1,16 @@
 // The log's pure work at 1,000, 10,000 and 100,000 reports: one QSO line and one ADIF record,
-// and the three whole files (Save's Cabrillo file, Load's read with the restore, the ADIF
-// export's file). No window.
+// the three whole files (Save's Cabrillo file, Load's read with the restore, the ADIF export's
+// file), and the recovery journal's record of one Add and its snapshot of the whole log. No
+// window.
 
 #include "adif/AdifRecord.h"
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
+#include "journal/Journal.h"
 #include "log/LineCodec.h"
 #include "log/QsoColumns.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -125,6 +128,80 @@ void BM_WriteAdif(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_WriteAdif)->Apply(reportSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The journal's folder is made in the working folder, on a disk: in /tmp, often a tmpfs, a sync
+// would cost nothing and the figures would flatter the journal.
+QTemporaryDir journalFolder()
+{
+    return QTemporaryDir(QDir::current().filePath(QStringLiteral("bench-journal-XXXXXX")));
+}
+
+// One Add recorded with the log at N lines: one small record, synced or not. Its cost must not
+// grow with N: the journal never rewrites the list.
+void journalAppend(benchmark::State &state, Journal::Sync sync)
+{
+    const QTemporaryDir dir = journalFolder();
+    const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
+    Journal journal(dir.path(), sync);
+    if (!journal.snapshot(log, QStringLiteral("SP9-12345"))) {
+        state.SkipWithError("the journal could not be started");
+        return;
+    }
+    const QString line = log.constLast();
+    for (auto _ : state) {
+        if (!journal.append(line)) {
+            state.SkipWithError("the append failed");
+            break;
+        }
+    }
+    journal.discard();
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_JournalAppend(benchmark::State &state)
+{
+    journalAppend(state, Journal::Sync::On);
+}
+BENCHMARK(BM_JournalAppend)->Apply(reportSizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_JournalAppendNoSync(benchmark::State &state)
+{
+    journalAppend(state, Journal::Sync::Off);
+}
+BENCHMARK(BM_JournalAppendNoSync)->Apply(reportSizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The first change after a save or a load: the whole log in a new journal file, in one write.
+void journalSnapshot(benchmark::State &state, Journal::Sync sync)
+{
+    const QTemporaryDir dir = journalFolder();
+    const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
+    Journal journal(dir.path(), sync);
+    for (auto _ : state) {
+        if (!journal.snapshot(log, QStringLiteral("SP9-12345"))) {
+            state.SkipWithError("the snapshot failed");
+            break;
+        }
+        state.PauseTiming();
+        journal.discard();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_JournalSnapshot(benchmark::State &state)
+{
+    journalSnapshot(state, Journal::Sync::On);
+}
+BENCHMARK(BM_JournalSnapshot)->Apply(reportSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_JournalSnapshotNoSync(benchmark::State &state)
+{
+    journalSnapshot(state, Journal::Sync::Off);
+}
+BENCHMARK(BM_JournalSnapshotNoSync)
+    ->Apply(reportSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

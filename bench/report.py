@@ -66,6 +66,14 @@ row("Add in the main window, list repainted", "BM_Add",
 row("Add handler alone (for comparison)", "BM_AddHandler", "same", lambda v: v[2] < 1e6 and v[2] <= 2 * v[0])
 row("Load into the main window until its last line shows", "BM_Load", "< 300 ms at 100,000",
     lambda v: v[2] < 300e6)
+row("Recovery journal: one Add recorded and synced", "BM_JournalAppend",
+    "≤ 2 × the 1,000 figure", lambda v: v[2] <= 2 * v[0])
+row("Recovery journal: one Add recorded, no sync (for comparison)", "BM_JournalAppendNoSync",
+    "< 20 µs at 100,000 and ≤ 2 × the 1,000 figure", lambda v: v[2] < 20e3 and v[2] <= 2 * v[0])
+row("Recovery journal: snapshot of the whole log, synced", "BM_JournalSnapshot",
+    "< 100 ms at 100,000", lambda v: v[2] < 100e6)
+row("Recovery journal: snapshot, no sync (for comparison)", "BM_JournalSnapshotNoSync", "same",
+    lambda v: v[2] < 100e6)
 
 start = key_values("startup.txt")
 if start:

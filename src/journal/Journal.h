@@ -1,0 +1,100 @@
+#pragma once
+
+#include "journal/LockedFile.h"
+
+#include <QString>
+#include <QStringList>
+
+// The recovery journal of the running program: while the log list holds lines no save has
+// written, every completed change of it is on disk before the call that records it returns,
+// so that a crash, a kill or a power cut loses no typed report (see JournalFormat.h).
+//
+// The first change after a start, a save or a load is recorded with snapshot(), the list as it
+// stands after the change; it creates the journal file. Later changes are recorded by the
+// small delta calls, each one record and one sync whatever the size of the list. A whole-list
+// reset is recorded with snapshot() again. After a completed save or load, and when the user
+// leaves without saving, discard() removes the journal. A journal never discarded (the program
+// crashed, or was killed) is what the next start offers back: see JournalRecovery.h.
+//
+// A change is recorded after the log list has made it:
+//
+//     log.append(line);
+//     const bool recorded =
+//         journal.needsSnapshot() ? journal.snapshot(log.lines(), call) : journal.append(line);
+//     if (!recorded)  ... warn the user (once) with journal.errorString()
+//
+// A failed write never spoils what the journal already holds: the file is left as it was after
+// the last completed change (a torn record at its end is never read). The next change is then
+// recorded with a snapshot into a new file, which replaces the old one once it is on disk.
+namespace zorv {
+
+class Journal {
+public:
+    // Off is for the benchmark alone, to show the cost of the sync beside the rest: without the
+    // sync a power cut can lose what the journal holds.
+    enum class Sync { On, Off };
+
+    // Keeps its journal in folder (made when the first journal is), e.g. defaultJournalFolder().
+    explicit Journal(QString folder, Sync sync = Sync::On);
+    // Closes the file and keeps it: a journal nobody discarded holds unsaved lines.
+    ~Journal();
+    Journal(const Journal &) = delete;
+    Journal &operator=(const Journal &) = delete;
+
+    // Whether the next change must be recorded by snapshot(): no journal yet (nothing unsaved),
+    // or a write failed, or a delta call was refused. The delta calls then write nothing and
+    // return false.
+    bool needsSnapshot() const { return needsSnapshot_; }
+
+    // The whole list and the call, written in one piece: into a new journal file when there is
+    // none (the file and its folder entry synced), else at the end of the journal.
+    bool snapshot(const QStringList &lines, const QString &call);
+
+    // Lines added at the end of the list. Several lines given at once are one change: a crash
+    // restores all of them or none (the header's OK adds the header block this way). No lines
+    // write nothing.
+    bool append(const QStringList &lines);
+    bool append(const QString &line);
+    // The line at row replaced in place, and the line at row deleted. A row outside the list
+    // the journal holds is refused (nothing written, false, needsSnapshot()).
+    bool replace(int row, const QString &line);
+    bool remove(int row);
+    // The call field's text. Written only when it differs from the call the journal holds, and
+    // only while !needsSnapshot(): with nothing unsaved there is nothing to keep, and the next
+    // snapshot carries the call anyway. True when nothing needed writing.
+    bool setCall(const QString &call);
+
+    // Removes the journal (after a completed save or load, or when the user chose not to
+    // save). The next change starts a new one with a snapshot. After a save, savedFile names
+    // the file written: its folder is synced first, so that a power cut cannot take the saved
+    // file's new name and leave no journal either.
+    void discard(const QString &savedFile = QString());
+
+    // Whether a journal file of this run exists.
+    bool isOpen() const;
+    // The journal file, or empty when there is none.
+    QString fileName() const;
+    // Why the last call that returned false failed, for the user.
+    QString errorString() const { return error_; }
+
+    const QString &folder() const { return folder_; }
+
+private:
+    bool writeRecord(const QByteArray &record);
+    bool startNewFile(const QByteArray &bytes);
+    void dropRetired();
+    bool refuse(const QString &why);
+
+    QString folder_;
+    Sync sync_;
+    LockedFile file_; // the journal changes are written to
+    // The journal as it was when a write to it failed: it holds the list as it stood after the
+    // last completed change until a new snapshot file replaces it.
+    LockedFile retired_;
+    bool needsSnapshot_ = true;
+    qsizetype lineCount_ = 0;
+    QString call_;
+    QString error_;
+};
+
+} // namespace zorv

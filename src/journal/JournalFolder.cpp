@@ -1,0 +1,50 @@
+#include "journal/JournalFolder.h"
+
+#include <QDir>
+
+namespace zorv {
+
+namespace {
+const QLatin1String JournalSuffix(".zjournal");
+
+QString attemptSuffix(int attempt)
+{
+    return attempt == 0 ? QString() : QLatin1Char('-') + QString::number(attempt + 1);
+}
+} // namespace
+
+QString defaultJournalFolder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state)) {
+        QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty())
+            home = QDir::homePath();
+        state = home + QLatin1String("/.local/state");
+    }
+    return QDir::cleanPath(state + QLatin1String("/zorvcontest-swl"));
+}
+
+QString journalFileName(const QDateTime &started, qint64 pid, int attempt)
+{
+    return QLatin1String("journal-") + started.toString(QStringLiteral("yyyyMMdd-hhmmss")) +
+           QLatin1Char('-') + QString::number(pid) + attemptSuffix(attempt) + JournalSuffix;
+}
+
+bool isJournalFileName(const QString &fileName)
+{
+    return fileName.endsWith(JournalSuffix);
+}
+
+QString setAsideFileName(const QDateTime &when, int attempt)
+{
+    return QLatin1String("set-aside-") + when.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) +
+           attemptSuffix(attempt) + QLatin1String(".cbr");
+}
+
+QString damagedFileName(const QString &fileName, int attempt)
+{
+    return fileName + attemptSuffix(attempt) + QLatin1String(".damaged");
+}
+
+} // namespace zorv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Where the recovery journals live and how their files are named. The folder holds the
+// journals of running and crashed copies of the program, the logs set aside from them and the
+// files found damaged; only names ending in ".zjournal" are ever read as journals.
+namespace zorv {
+
+// The user's state folder, $XDG_STATE_HOME when it is set to an absolute path (a relative or
+// empty one is to be ignored), else $HOME/.local/state, then "zorvcontest-swl".
+QString defaultJournalFolder();
+
+// The journal of the copy with process id pid, started at started: "journal-20261216-043122-
+// 4711.zjournal"; attempt 1, 2... add "-2", "-3"... for when that name is taken.
+QString journalFileName(const QDateTime &started, qint64 pid, int attempt);
+
+bool isJournalFileName(const QString &fileName);
+
+// The Cabrillo file a journal is set aside as: "set-aside-2026-12-16_04-31-22.cbr", then
+// "set-aside-2026-12-16_04-31-22-2.cbr"... for attempt 1, 2...
+QString setAsideFileName(const QDateTime &when, int attempt);
+
+// What a file that is no journal of ours is renamed to, so that no scan reads it again:
+// "x.zjournal.damaged", then "x.zjournal-2.damaged"...
+QString damagedFileName(const QString &fileName, int attempt);
+
+} // namespace zorv

@@ -1,0 +1,183 @@
+#include "journal/JournalRecovery.h"
+
+#include "cabrillo/CabrilloFile.h"
+#include "journal/Journal.h"
+#include "journal/JournalFolder.h"
+#include "log/LineCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
+
+namespace zorv {
+
+namespace {
+// Far beyond any log typed by hand (a 100,000-line log takes 8 MB): a bigger file is no
+// journal of ours, and is not read into memory.
+constexpr qsizetype MaxJournalBytes = qsizetype(1) << 30;
+
+// Attempts at a free name before giving up: each taken name is a file already set aside.
+constexpr int NameAttempts = 1000;
+
+QString folderOf(const QString &fileName)
+{
+    return QFileInfo(fileName).absolutePath();
+}
+
+// The lines as a UTF-8 file, line ends as Save writes them.
+QByteArray utf8FileBytes(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Renames fileName out of the scan's way, to the first free "....damaged" name; the name it
+// has afterwards.
+QString setAsideDamaged(const QString &fileName, LockedFile *held)
+{
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        const QString newName = damagedFileName(fileName, attempt);
+        bool exists = false;
+        QString error;
+        const bool renamed = held ? held->rename(newName, exists, error)
+                                  : renameWithoutReplacing(fileName, newName, exists, error);
+        if (renamed)
+            return newName;
+        if (!exists)
+            break;
+    }
+    return fileName;
+}
+} // namespace
+
+OrphanJournal::OrphanJournal(LockedFile file, JournalContents contents)
+    : file_(std::move(file)), contents_(std::move(contents)), lastChange_(file_.lastModified())
+{
+}
+
+bool OrphanJournal::takeInto(Journal &journal)
+{
+    if (!isHeld()) {
+        error_ = QStringLiteral("The journal %1 is no longer held.").arg(fileName());
+        return false;
+    }
+    if (!journal.snapshot(contents_.lines, contents_.call)) {
+        error_ = journal.errorString();
+        return false;
+    }
+    // Should the removal fail, the lines are safe in journal; the next start offers the old
+    // file once more.
+    const QString folder = folderOf(fileName());
+    QString error;
+    if (file_.removeAndClose(error))
+        syncFolder(folder, error);
+    return true;
+}
+
+SetAsideResult OrphanJournal::setAside(const QDateTime &when)
+{
+    SetAsideResult result;
+    if (!isHeld()) {
+        result.error = QStringLiteral("The journal %1 is no longer held.").arg(fileName());
+        return result;
+    }
+    const QDir folder(folderOf(fileName()));
+    // The name is taken first, empty, so that another copy setting a journal aside in the
+    // same second cannot write over the file: the save below replaces only this empty one.
+    QString name;
+    for (int attempt = 0; attempt < NameAttempts && name.isEmpty(); ++attempt) {
+        const QString candidate = folder.filePath(setAsideFileName(when, attempt));
+        switch (reserveFileName(candidate, result.error)) {
+        case Reserve::Reserved:
+            name = candidate;
+            break;
+        case Reserve::NameTaken:
+            break;
+        case Reserve::Failed:
+            return result;
+        }
+    }
+    if (name.isEmpty()) {
+        result.error = QStringLiteral("No free name for a log in %1.").arg(folder.path());
+        return result;
+    }
+
+    const QStringList fileLines = linesForSave(contents_.lines);
+    SaveOutcome written = writeLinesAtomically(name, fileLines);
+    if (written.kind == SaveOutcome::UnencodableLine) {
+        result.windows1250 = false;
+        written = writeFileAtomically(name, utf8FileBytes(fileLines));
+    }
+    // The file's data is synced by the save; its name must be too before the journal goes.
+    if (written.kind != SaveOutcome::Saved || !syncFolder(folder.path(), written.error)) {
+        QFile::remove(name);
+        result.error = written.error;
+        return result;
+    }
+
+    QString error;
+    if (file_.removeAndClose(error))
+        syncFolder(folder.path(), error);
+    result.ok = true;
+    result.fileName = name;
+    return result;
+}
+
+OrphanScan findOrphans(const QString &folder)
+{
+    OrphanScan scan;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.zjournal")},
+                                            QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QString &name : names) {
+        if (!isJournalFileName(name))
+            continue;
+        const QString fileName = dir.filePath(name);
+        LockedFile file;
+        QString error;
+        switch (LockedFile::lockExisting(fileName, file, error)) {
+        case LockedFile::Result::Locked:
+            break;
+        case LockedFile::Result::Unreadable:
+            scan.damagedFiles << setAsideDamaged(fileName, nullptr);
+            continue;
+        default: // a running copy's journal, gone meanwhile, or no file to read: not ours
+            continue;
+        }
+
+        QByteArray bytes;
+        if (!file.readAll(bytes, MaxJournalBytes, error)) {
+            scan.damagedFiles << setAsideDamaged(fileName, &file);
+            continue;
+        }
+        JournalContents contents = readJournal(bytes);
+        bytes = QByteArray();
+        switch (contents.status) {
+        case JournalContents::Status::Ok:
+            scan.orphans.push_back(OrphanJournal(std::move(file), std::move(contents)));
+            break;
+        case JournalContents::Status::Empty:
+            file.removeAndClose(error);
+            break;
+        case JournalContents::Status::Foreign:
+        case JournalContents::Status::Damaged:
+            scan.damagedFiles << setAsideDamaged(fileName, &file);
+            break;
+        }
+    }
+    std::sort(scan.orphans.begin(), scan.orphans.end(),
+              [](const OrphanJournal &a, const OrphanJournal &b) {
+                  if (a.lastChange() != b.lastChange())
+                      return a.lastChange() > b.lastChange();
+                  return a.fileName() > b.fileName();
+              });
+    return scan;
+}
+
+} // namespace zorv

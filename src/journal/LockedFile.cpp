@@ -1,0 +1,349 @@
+#include "journal/LockedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace zorv {
+
+namespace {
+QString systemError(int code)
+{
+    return qt_error_string(code);
+}
+
+// Retries what a signal interrupted.
+template <typename Call> auto retryInterrupted(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether fileName still names the file open at fd: a name removed or renamed after the open
+// belongs to no file or to another one.
+bool nameStillNames(int fd, const QByteArray &fileName)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(fileName.constData(), &named) == 0 &&
+           sameFile(opened, named);
+}
+
+QByteArray parentOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArray(".");
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool syncFolderAt(const QByteArray &folder, QString &error)
+{
+    const int fd = retryInterrupted(
+        [&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd < 0) {
+        error = systemError(errno);
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced)
+        error = systemError(errno);
+    ::close(fd);
+    return synced;
+}
+
+// Gives from the name to, never replacing a file named to: a hard link fails when the name is
+// taken, which a rename would replace. Where the file system has no hard links, a rename
+// after a check is the closest.
+bool renameBytesWithoutReplacing(const QByteArray &from, const QByteArray &to, bool &exists,
+                                 QString &error)
+{
+    exists = false;
+    if (::link(from.constData(), to.constData()) == 0) {
+        if (::unlink(from.constData()) != 0) {
+            error = systemError(errno);
+            ::unlink(to.constData());
+            return false;
+        }
+        return true;
+    }
+    const int linkError = errno;
+    struct stat taken {};
+    if (linkError == EEXIST || ::lstat(to.constData(), &taken) == 0) {
+        exists = true;
+        return false;
+    }
+    if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP) {
+        error = systemError(linkError);
+        return false;
+    }
+    if (::rename(from.constData(), to.constData()) != 0) {
+        error = systemError(errno);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+LockedFile::~LockedFile()
+{
+    close();
+}
+
+LockedFile::LockedFile(LockedFile &&other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), fileName_(std::move(other.fileName_))
+{
+}
+
+LockedFile &LockedFile::operator=(LockedFile &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        fileName_ = std::move(other.fileName_);
+    }
+    return *this;
+}
+
+LockedFile::Result LockedFile::createNew(const QString &fileName, LockedFile &file, QString &error)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    const int fd = retryInterrupted(
+        [&] { return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Result::NameTaken;
+        error = systemError(errno);
+        return Result::Failed;
+    }
+    // Between the open and the lock a scan may have locked the empty file, found nothing in
+    // it and removed it; it removes only while holding the lock, so once the lock is ours the
+    // name tells whether that happened.
+    if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
+        const int lockError = errno;
+        ::close(fd);
+        if (lockError == EWOULDBLOCK)
+            return Result::HeldElsewhere;
+        error = systemError(lockError);
+        return Result::Failed;
+    }
+    if (!nameStillNames(fd, name)) {
+        ::close(fd);
+        return Result::NameMoved;
+    }
+    file.close();
+    file.fd_ = fd;
+    file.fileName_ = fileName;
+    return Result::Locked;
+}
+
+LockedFile::Result LockedFile::lockExisting(const QString &fileName, LockedFile &file,
+                                            QString &error)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    // O_NONBLOCK: a FIFO put in place of a journal must not hang the start.
+    const int fd = retryInterrupted(
+        [&] { return ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK); });
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Result::NameMoved;
+        if (errno == ELOOP)
+            return Result::NotAFile;
+        if (errno == EACCES || errno == EPERM)
+            return Result::Unreadable;
+        error = systemError(errno);
+        return Result::Failed;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return Result::NotAFile;
+    }
+    if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
+        const int lockError = errno;
+        ::close(fd);
+        if (lockError == EWOULDBLOCK)
+            return Result::HeldElsewhere;
+        error = systemError(lockError);
+        return Result::Failed;
+    }
+    // The lock may have come free because its holder removed the file, or another scan took
+    // or set it aside, just before: then the name names another file or none.
+    if (!nameStillNames(fd, name)) {
+        ::close(fd);
+        return Result::NameMoved;
+    }
+    file.close();
+    file.fd_ = fd;
+    file.fileName_ = fileName;
+    return Result::Locked;
+}
+
+bool LockedFile::write(QByteArrayView bytes, QString &error)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = retryInterrupted([&] { return ::write(fd_, data, left); });
+        if (written < 0) {
+            error = systemError(errno);
+            return false;
+        }
+        if (written == 0) {
+            error = systemError(ENOSPC);
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool LockedFile::syncData(QString &error)
+{
+    if (::fdatasync(fd_) != 0) {
+        error = systemError(errno);
+        return false;
+    }
+    return true;
+}
+
+bool LockedFile::readAll(QByteArray &bytes, qsizetype maxSize, QString &error) const
+{
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) {
+        error = systemError(errno);
+        return false;
+    }
+    if (status.st_size > maxSize) {
+        error.clear();
+        return false;
+    }
+    // Only what the file held when it was locked is read, whatever it holds by then.
+    bytes.resize(static_cast<qsizetype>(status.st_size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t read = retryInterrupted(
+            [&] { return ::pread(fd_, bytes.data() + done, bytes.size() - done, done); });
+        if (read < 0) {
+            error = systemError(errno);
+            bytes.clear();
+            return false;
+        }
+        if (read == 0)
+            break;
+        done += read;
+    }
+    bytes.truncate(done);
+    return true;
+}
+
+QDateTime LockedFile::lastModified() const
+{
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 +
+                                          status.st_mtim.tv_nsec / 1000000);
+}
+
+bool LockedFile::removeAndClose(QString &error)
+{
+    const bool removed = ::unlink(QFile::encodeName(fileName_).constData()) == 0;
+    if (!removed)
+        error = systemError(errno);
+    close();
+    return removed;
+}
+
+bool LockedFile::rename(const QString &newFileName, bool &exists, QString &error)
+{
+    if (!renameWithoutReplacing(fileName_, newFileName, exists, error))
+        return false;
+    fileName_ = newFileName;
+    return true;
+}
+
+void LockedFile::close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool syncFolder(const QString &folder, QString &error)
+{
+    return syncFolderAt(QFile::encodeName(folder), error);
+}
+
+bool makeFolder(const QString &folder, bool sync, QString &error)
+{
+    // The folders to make, outermost first.
+    QList<QByteArray> missing;
+    QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    for (;;) {
+        struct stat status {};
+        if (::stat(path.constData(), &status) == 0) {
+            if (!S_ISDIR(status.st_mode)) {
+                error = systemError(ENOTDIR);
+                return false;
+            }
+            break;
+        }
+        if (errno != ENOENT) {
+            error = systemError(errno);
+            return false;
+        }
+        missing.prepend(path);
+        const QByteArray parent = parentOf(path);
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    for (const QByteArray &level : std::as_const(missing)) {
+        if (::mkdir(level.constData(), 0700) != 0 && errno != EEXIST) {
+            error = systemError(errno);
+            return false;
+        }
+        if (sync && !syncFolderAt(parentOf(level), error))
+            return false;
+    }
+    return true;
+}
+
+bool renameWithoutReplacing(const QString &from, const QString &to, bool &exists, QString &error)
+{
+    return renameBytesWithoutReplacing(QFile::encodeName(from), QFile::encodeName(to), exists,
+                                       error);
+}
+
+Reserve reserveFileName(const QString &fileName, QString &error)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    const int fd = retryInterrupted(
+        [&] { return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Reserve::NameTaken;
+        error = systemError(errno);
+        return Reserve::Failed;
+    }
+    ::close(fd);
+    return Reserve::Reserved;
+}
+
+} // namespace zorv

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+// A file held open under an exclusive flock: the mark of a journal whose program still runs.
+// The lock belongs to the open file description, so the kernel drops it when the process ends
+// in any way (a crash, a kill), and a second open of the same file cannot take it, even in the
+// same process. Whoever removes or renames a journal does so while holding its lock; whoever
+// locks one then checks that its name still names the file it locked.
+namespace zorv {
+
+class LockedFile {
+public:
+    enum class Result {
+        Locked,
+        NameTaken,     // createNew: a file of that name exists
+        HeldElsewhere, // a running program holds the lock
+        NameMoved,     // the name no longer names the file locked: removed or renamed meanwhile
+        NotAFile,      // lockExisting: a folder, a device, a symbolic link...
+        Unreadable,    // lockExisting: the user may not open it, so no copy of ours wrote it
+        Failed,        // see the error
+    };
+
+    LockedFile() = default;
+    ~LockedFile();
+    LockedFile(LockedFile &&other) noexcept;
+    LockedFile &operator=(LockedFile &&other) noexcept;
+    LockedFile(const LockedFile &) = delete;
+    LockedFile &operator=(const LockedFile &) = delete;
+
+    // Creates fileName for writing, only if no file has that name, and locks it. A scan of
+    // another copy may meet the new, still empty file before it is locked and remove it: that
+    // gives HeldElsewhere or NameMoved, and the caller tries another name.
+    static Result createNew(const QString &fileName, LockedFile &file, QString &error);
+
+    // Opens fileName for reading and locks it without waiting.
+    static Result lockExisting(const QString &fileName, LockedFile &file, QString &error);
+
+    bool isOpen() const { return fd_ >= 0; }
+    const QString &fileName() const { return fileName_; }
+
+    // Writes all of bytes at the end of what was written so far, by one write call unless the
+    // system takes fewer bytes.
+    bool write(QByteArrayView bytes, QString &error);
+    // fdatasync: the data written so far survives a power cut.
+    bool syncData(QString &error);
+
+    // The whole file, when it has at most maxSize bytes (else false with an empty error).
+    bool readAll(QByteArray &bytes, qsizetype maxSize, QString &error) const;
+    QDateTime lastModified() const;
+
+    // Removes the name while the lock still keeps every scan away, then closes the file.
+    bool removeAndClose(QString &error);
+    // Gives the file newFileName, never replacing a file of that name (then false with
+    // exists set); the file stays open and locked under its new name.
+    bool rename(const QString &newFileName, bool &exists, QString &error);
+
+    // Closes the file: the lock goes with it, the file stays.
+    void close();
+
+private:
+    int fd_ = -1;
+    QString fileName_;
+};
+
+// fsync of a folder: the names created, renamed and removed in it survive a power cut.
+bool syncFolder(const QString &folder, QString &error);
+
+// Creates folder and the folders above it that are missing (mode 0700), each made to survive
+// a power cut when sync is true.
+bool makeFolder(const QString &folder, bool sync, QString &error);
+
+// Gives the file from the name to, never replacing a file named to (then false with exists
+// set).
+bool renameWithoutReplacing(const QString &from, const QString &to, bool &exists, QString &error);
+
+// Creates fileName empty, only if no file has that name: holds the name for a QSaveFile that
+// then writes the file.
+enum class Reserve { Reserved, NameTaken, Failed };
+Reserve reserveFileName(const QString &fileName, QString &error);
+
+} // namespace zorv

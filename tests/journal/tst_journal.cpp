@@ -1,0 +1,306 @@
+#include "journal/Journal.h"
+#include "journal/JournalFolder.h"
+#include "journal/JournalFormat.h"
+#include "log/LineCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+using namespace zorv;
+
+namespace {
+const QString Qso = QStringLiteral("QSO: 14000 PH 2003-04-05 1500 SP9-12345      59  001    "
+                                   "SP9ABC        59  001   ");
+const QStringList Header{QStringLiteral("START-OF-LOG: 3.0"), QStringLiteral("CALLSIGN: SP9-12345"),
+                         QStringLiteral("NAME: Jan Łódź")};
+
+JournalContents readBack(const QString &fileName)
+{
+    const ReadResult read = readWholeFile(fileName);
+    if (!read.ok)
+        return {};
+    return readJournal(read.bytes);
+}
+
+QStringList journalsIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.zjournal")}, QDir::Files);
+}
+
+// The journal's folder does not exist yet, nor does the one above it: the first journal makes
+// both, as the first start of the program does.
+class Folder {
+public:
+    Folder() : path_(dir_.filePath(QStringLiteral("state/zorvcontest-swl"))) {}
+    const QString &path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// Lets writes to any file of this process stop at a size: a full disk, without filling one.
+// A write that would cross the limit writes what fits, then fails, as a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // else the signal ends the process
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// Sets or unsets an environment variable for the life of the object.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char *name, const std::optional<QByteArray> &value)
+        : name_(name), old_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name))
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentValue()
+    {
+        if (wasSet_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentValue(const EnvironmentValue &) = delete;
+    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
+
+private:
+    const char *name_;
+    QByteArray old_;
+    bool wasSet_;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // After each call returns, the file alone gives back the list and the call as the program
+    // holds them: a kill right then loses nothing.
+    void everyChangeIsInTheFileWhenTheCallReturns()
+    {
+        const Folder folder;
+        Journal journal(folder.path());
+        QStringList lines = Header;
+        QString call = QStringLiteral("SP9-12345");
+        const auto check = [&] {
+            const JournalContents read = readBack(journal.fileName());
+            QCOMPARE(read.status, JournalContents::Status::Ok);
+            QCOMPARE(read.lines, lines);
+            QCOMPARE(read.call, call);
+            QCOMPARE(read.bytesValid, QFileInfo(journal.fileName()).size());
+        };
+
+        QVERIFY(journal.needsSnapshot());
+        QVERIFY(!journal.isOpen());
+        QVERIFY(journal.snapshot(lines, call));
+        QVERIFY(journal.isOpen());
+        QVERIFY(!journal.needsSnapshot());
+        QCOMPARE(journalsIn(folder.path()), QStringList{QFileInfo(journal.fileName()).fileName()});
+        check();
+
+        lines << Qso;
+        QVERIFY(journal.append(Qso));
+        check();
+        const QStringList block{QStringLiteral("SOAPBOX: ąę"), QString()};
+        lines += block;
+        QVERIFY(journal.append(block));
+        check();
+        lines[1] = QStringLiteral("CALLSIGN: SQ9ŻÓŁ");
+        QVERIFY(journal.replace(1, lines.at(1)));
+        check();
+        lines.removeAt(0);
+        QVERIFY(journal.remove(0));
+        check();
+        lines.removeAt(lines.size() - 1);
+        QVERIFY(journal.remove(int(lines.size())));
+        check();
+        call = QStringLiteral("SQ9ŻÓŁ");
+        QVERIFY(journal.setCall(call));
+        check();
+        lines = QStringList{Qso};
+        call = QStringLiteral("SP9");
+        QVERIFY(journal.snapshot(lines, call));
+        check();
+    }
+
+    void callIsWrittenOnlyWhenItChanges()
+    {
+        const Folder folder;
+        Journal journal(folder.path());
+        QVERIFY(journal.setCall(QStringLiteral("before any journal")));
+        QVERIFY(!journal.isOpen());
+        QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
+        const qint64 size = QFileInfo(journal.fileName()).size();
+        QVERIFY(journal.setCall(QStringLiteral("SP9")));
+        QCOMPARE(QFileInfo(journal.fileName()).size(), size);
+        QVERIFY(journal.setCall(QStringLiteral("SP8")));
+        QVERIFY(QFileInfo(journal.fileName()).size() > size);
+        QCOMPARE(readBack(journal.fileName()).call, QStringLiteral("SP8"));
+    }
+
+    // A change the journal cannot place writes nothing: a record it could not apply would hide
+    // every record after it. The next change then starts from the whole list again.
+    void changeItCannotPlaceIsRefusedUntilTheNextSnapshot()
+    {
+        const Folder folder;
+        Journal journal(folder.path());
+        QVERIFY(!journal.append(Qso));
+        QVERIFY(!QFileInfo::exists(folder.path()));
+
+        QVERIFY(journal.snapshot(Header, QString()));
+        const QString fileName = journal.fileName();
+        const qint64 size = QFileInfo(fileName).size();
+        QVERIFY(!journal.replace(int(Header.size()), Qso));
+        QVERIFY(!journal.errorString().isEmpty());
+        QVERIFY(!journal.remove(-1));
+        QVERIFY(journal.needsSnapshot());
+        QVERIFY(!journal.append(Qso));
+        QCOMPARE(QFileInfo(fileName).size(), size);
+
+        const QStringList lines = Header + QStringList{Qso};
+        QVERIFY(journal.snapshot(lines, QString()));
+        QCOMPARE(journal.fileName(), fileName);
+        QCOMPARE(readBack(fileName).lines, lines);
+    }
+
+    void discardRemovesTheJournalAndTheNextChangeStartsANewOne()
+    {
+        const Folder folder;
+        Journal journal(folder.path());
+        QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
+        QVERIFY(journal.append(Qso));
+        const QString first = journal.fileName();
+        QTemporaryDir saved;
+        journal.discard(saved.filePath(QStringLiteral("sp9.cbr")));
+        QVERIFY(!QFileInfo::exists(first));
+        QVERIFY(!journal.isOpen());
+        QVERIFY(journal.fileName().isEmpty());
+        QVERIFY(journal.needsSnapshot());
+        QVERIFY(!journal.append(Qso));
+
+        QVERIFY(journal.snapshot({Qso}, QString()));
+        QCOMPARE(journalsIn(folder.path()).size(), 1);
+        const JournalContents read = readBack(journal.fileName());
+        QCOMPARE(read.lines, QStringList{Qso});
+        QCOMPARE(read.recordsRead, 1);
+    }
+
+    // A full disk in the middle of a record: the journal still reads as after the last
+    // completed change, and the next snapshot goes to a new file that then replaces it.
+    void failedWriteKeepsWhatWasOnDisk()
+    {
+        const Folder folder;
+        Journal journal(folder.path());
+        QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
+        QVERIFY(journal.append(Qso));
+        const QString fileName = journal.fileName();
+        const qint64 size = QFileInfo(fileName).size();
+        {
+            const FileSizeLimit full(rlim_t(size) + 10);
+            QVERIFY(!journal.append(Qso));
+        }
+        QVERIFY(!journal.errorString().isEmpty());
+        QCOMPARE(QFileInfo(fileName).size(), size + 10); // the torn start of the record
+        QVERIFY(journal.needsSnapshot());
+        QVERIFY(journal.isOpen());
+        const JournalContents kept = readBack(fileName);
+        QCOMPARE(kept.lines, Header + QStringList{Qso});
+        QCOMPARE(kept.call, QStringLiteral("SP9"));
+
+        const QStringList lines = Header + QStringList{Qso, Qso};
+        QVERIFY(journal.snapshot(lines, QStringLiteral("SP9")));
+        QVERIFY(journal.fileName() != fileName);
+        QVERIFY(!QFileInfo::exists(fileName));
+        QCOMPARE(journalsIn(folder.path()).size(), 1);
+        QCOMPARE(readBack(journal.fileName()).lines, lines);
+        QVERIFY(journal.append(Qso));
+        QCOMPARE(readBack(journal.fileName()).lines, lines + QStringList{Qso});
+    }
+
+    void failedFirstSnapshotLeavesNoFile()
+    {
+        const Folder folder;
+        QVERIFY(QDir().mkpath(folder.path()));
+        Journal journal(folder.path());
+        {
+            const FileSizeLimit full(10);
+            QVERIFY(!journal.snapshot(Header, QStringLiteral("SP9")));
+        }
+        QVERIFY(journalsIn(folder.path()).isEmpty());
+        QVERIFY(!journal.isOpen());
+        QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
+        QCOMPARE(readBack(journal.fileName()).lines, Header);
+    }
+
+    void folderFollowsTheStateHome_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("stateHome");
+        QTest::addColumn<QString>("folder");
+
+        const std::optional<QByteArray> unset;
+        const QString home = QStringLiteral("/home/sp9/.local/state/zorvcontest-swl");
+        // clang-format off
+        QTest::newRow("unset") << unset << home;
+        QTest::newRow("empty") << std::optional<QByteArray>("") << home;
+        QTest::newRow("relative, to be ignored") << std::optional<QByteArray>("state") << home;
+        QTest::newRow("absolute") << std::optional<QByteArray>("/var/lib/sp9") << QStringLiteral("/var/lib/sp9/zorvcontest-swl");
+        QTest::newRow("absolute with a final slash") << std::optional<QByteArray>("/var/lib/sp9/") << QStringLiteral("/var/lib/sp9/zorvcontest-swl");
+        // clang-format on
+    }
+
+    void folderFollowsTheStateHome()
+    {
+        QFETCH(std::optional<QByteArray>, stateHome);
+        QFETCH(QString, folder);
+        const EnvironmentValue home("HOME", QByteArray("/home/sp9"));
+        const EnvironmentValue state("XDG_STATE_HOME", stateHome);
+        QCOMPARE(defaultJournalFolder(), folder);
+    }
+
+    void fileNamesSayWhen()
+    {
+        const QDateTime when(QDate(2026, 12, 6), QTime(4, 3, 2));
+        QCOMPARE(journalFileName(when, 4711, 0),
+                 QStringLiteral("journal-20261206-040302-4711.zjournal"));
+        QCOMPARE(journalFileName(when, 4711, 1),
+                 QStringLiteral("journal-20261206-040302-4711-2.zjournal"));
+        QCOMPARE(setAsideFileName(when, 0), QStringLiteral("set-aside-2026-12-06_04-03-02.cbr"));
+        QCOMPARE(setAsideFileName(when, 2), QStringLiteral("set-aside-2026-12-06_04-03-02-3.cbr"));
+        QVERIFY(isJournalFileName(journalFileName(when, 4711, 1)));
+        QVERIFY(!isJournalFileName(damagedFileName(journalFileName(when, 1, 0), 0)));
+        QVERIFY(!isJournalFileName(damagedFileName(journalFileName(when, 1, 0), 1)));
+        QVERIFY(!isJournalFileName(setAsideFileName(when, 0)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "tst_journal.moc"

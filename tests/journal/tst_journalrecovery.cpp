@@ -1,0 +1,334 @@
+#include "cabrillo/CabrilloFile.h"
+#include "journal/Journal.h"
+#include "journal/JournalFolder.h"
+#include "journal/JournalFormat.h"
+#include "journal/JournalRecovery.h"
+#include "log/LineCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zorv;
+
+namespace {
+const QString Qso = QStringLiteral("QSO: 14000 PH 2003-04-05 1500 SP9-12345      59  001    "
+                                   "SP9ABC        59  001   ");
+const QStringList Header{QStringLiteral("START-OF-LOG: 3.0"), QStringLiteral("CALLSIGN: SP9-12345"),
+                         QStringLiteral("NAME: Jan Łódź")};
+const QString Call = QStringLiteral("SP9-12345");
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// The journal of a copy that ended without a save: its lock went with it, its file stayed.
+QString leaveJournalOfEndedCopy(const QString &folder, const QStringList &lines,
+                                const QString &call)
+{
+    Journal journal(folder);
+    if (!journal.snapshot(lines, call))
+        return {};
+    return journal.fileName();
+}
+
+bool writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool setLastChange(const QString &fileName, const QDateTime &when)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+// Another copy of the program in a process of its own, which records changes, says so, and
+// waits to be killed.
+class OtherCopy {
+public:
+    explicit OtherCopy(const QString &folder)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            Journal journal(folder);
+            const bool recorded = journal.snapshot(Header, Call) && journal.append(Qso) &&
+                                  journal.replace(2, QStringLiteral("NAME: Żaneta"));
+            const char answer = recorded ? '1' : '0';
+            if (::write(ready[1], &answer, 1) != 1 || !recorded)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char answer = '0';
+        ready_ = pid_ > 0 && ::read(ready[0], &answer, 1) == 1 && answer == '1';
+        ::close(ready[0]);
+    }
+    ~OtherCopy() { kill(); }
+    OtherCopy(const OtherCopy &) = delete;
+    OtherCopy &operator=(const OtherCopy &) = delete;
+
+    bool isReady() const { return ready_; }
+    // What its journal holds once it has recorded its changes.
+    static QStringList lines() { return {Header.at(0), Header.at(1), "NAME: Żaneta", Qso}; }
+
+    void kill()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+} // namespace
+
+class TestJournalRecovery : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // flock locks belong to the open file, so a second Journal in this process is another
+    // copy of the program as far as the lock goes.
+    void journalOfARunningCopyIsNeverOffered()
+    {
+        QTemporaryDir folder;
+        Journal first(folder.path());
+        Journal second(folder.path());
+        QVERIFY(first.snapshot(Header, Call));
+        QVERIFY(second.snapshot({Qso}, QString()));
+        QVERIFY(first.fileName() != second.fileName());
+
+        const OrphanScan scan = findOrphans(folder.path());
+        QVERIFY(scan.orphans.empty());
+        QVERIFY(scan.damagedFiles.isEmpty());
+        QCOMPARE(filesIn(folder.path()).size(), 2);
+        QVERIFY(first.append(Qso));
+        QCOMPARE(readJournal(readWholeFile(first.fileName()).bytes).lines,
+                 Header + QStringList{Qso});
+    }
+
+    void killedCopyIsOfferedWithWhatItHeld()
+    {
+        QTemporaryDir folder;
+        OtherCopy other(folder.path());
+        QVERIFY(other.isReady());
+        QVERIFY(findOrphans(folder.path()).orphans.empty());
+
+        other.kill();
+        OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+        const OrphanJournal &orphan = scan.orphans.front();
+        QVERIFY(orphan.isHeld());
+        QCOMPARE(orphan.lines(), OtherCopy::lines());
+        QCOMPARE(orphan.call(), Call);
+        QCOMPARE(orphan.lineCount(), OtherCopy::lines().size());
+        QVERIFY(orphan.lastChange().isValid());
+        // While this start asks the user, a second start finds it held.
+        QVERIFY(findOrphans(folder.path()).orphans.empty());
+    }
+
+    // By the last change, not by the name or by when the journal was started.
+    void newestChangeFirst()
+    {
+        QTemporaryDir folder;
+        const QString first = leaveJournalOfEndedCopy(folder.path(), {QStringLiteral("1")}, Call);
+        const QString second = leaveJournalOfEndedCopy(folder.path(), {QStringLiteral("2")}, Call);
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(setLastChange(first, now));
+        QVERIFY(setLastChange(second, now.addSecs(-3600)));
+
+        const OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(2));
+        QCOMPARE(scan.orphans.at(0).fileName(), first);
+        QCOMPARE(scan.orphans.at(1).fileName(), second);
+    }
+
+    void takenJournalMovesIntoTheRunningOne()
+    {
+        QTemporaryDir folder;
+        const QString old = leaveJournalOfEndedCopy(folder.path(), Header, Call);
+        OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+
+        Journal journal(folder.path());
+        QVERIFY(scan.orphans.front().takeInto(journal));
+        QVERIFY(!scan.orphans.front().isHeld());
+        QVERIFY(!QFileInfo::exists(old));
+        QVERIFY(!journal.needsSnapshot());
+        const JournalContents read = readJournal(readWholeFile(journal.fileName()).bytes);
+        QCOMPARE(read.lines, Header);
+        QCOMPARE(read.call, Call);
+        QVERIFY(findOrphans(folder.path()).orphans.empty());
+        QVERIFY(journal.append(Qso));
+    }
+
+    void setAsideJournalIsALogThatLoadReads()
+    {
+        QTemporaryDir folder;
+        const QStringList lines = Header + QStringList{Qso, QString(), Qso};
+        const QString old = leaveJournalOfEndedCopy(folder.path(), lines, Call);
+        OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+
+        const QDateTime when(QDate(2026, 12, 16), QTime(4, 31, 22));
+        const SetAsideResult result = scan.orphans.front().setAside(when);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(result.windows1250);
+        QCOMPARE(result.fileName, QDir(folder.path()).filePath(setAsideFileName(when, 0)));
+        QVERIFY(!QFileInfo::exists(old));
+        QVERIFY(!scan.orphans.front().isHeld());
+
+        const LoadOutcome loaded = readCabrillo(result.fileName);
+        QVERIFY(loaded.ok);
+        QCOMPARE(loaded.lines, lines);
+        // Byte for byte the file Save would write of the same log.
+        const QString saved = QDir(folder.path()).filePath(QStringLiteral("saved.cbr"));
+        QCOMPARE(writeLinesAtomically(saved, linesForSave(lines)).kind, SaveOutcome::Saved);
+        QCOMPARE(readWholeFile(result.fileName).bytes, readWholeFile(saved).bytes);
+        QVERIFY(QFile::remove(saved));
+        // Set-aside logs are never taken for journals.
+        const OrphanScan again = findOrphans(folder.path());
+        QVERIFY(again.orphans.empty());
+        QVERIFY(again.damagedFiles.isEmpty());
+        QCOMPARE(filesIn(folder.path()), QStringList{setAsideFileName(when, 0)});
+    }
+
+    void setAsideNeverReplacesAFile()
+    {
+        QTemporaryDir folder;
+        const QDateTime when(QDate(2026, 12, 16), QTime(4, 31, 22));
+        const QString taken = QDir(folder.path()).filePath(setAsideFileName(when, 0));
+        QVERIFY(writeFile(taken, "an earlier log\r\n"));
+        leaveJournalOfEndedCopy(folder.path(), Header, Call);
+        OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+
+        const SetAsideResult result = scan.orphans.front().setAside(when);
+        QVERIFY(result.ok);
+        QCOMPARE(result.fileName, QDir(folder.path()).filePath(setAsideFileName(when, 1)));
+        QCOMPARE(readWholeFile(taken).bytes, QByteArray("an earlier log\r\n"));
+        QCOMPARE(readCabrillo(result.fileName).lines, Header);
+    }
+
+    // A line Windows-1250 cannot hold refuses a save; a log set aside keeps it all the same.
+    void setAsideKeepsLinesWindows1250CannotHold()
+    {
+        QTemporaryDir folder;
+        const QStringList lines = Header + QStringList{QStringLiteral("SOAPBOX: Жук 😀")};
+        leaveJournalOfEndedCopy(folder.path(), lines, Call);
+        OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+
+        const SetAsideResult result = scan.orphans.front().setAside();
+        QVERIFY(result.ok);
+        QVERIFY(!result.windows1250);
+        const QByteArray bytes = readWholeFile(result.fileName).bytes;
+        QCOMPARE(QString::fromUtf8(bytes),
+                 linesForSave(lines).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+
+    void leftJournalIsOfferedAgain()
+    {
+        QTemporaryDir folder;
+        const QString old = leaveJournalOfEndedCopy(folder.path(), Header, Call);
+        {
+            OrphanScan scan = findOrphans(folder.path());
+            QCOMPARE(scan.orphans.size(), size_t(1));
+            scan.orphans.front().leave();
+            QVERIFY(!scan.orphans.front().isHeld());
+            QCOMPARE(findOrphans(folder.path()).orphans.size(), size_t(1));
+        }
+        const OrphanScan again = findOrphans(folder.path());
+        QCOMPARE(again.orphans.size(), size_t(1));
+        QCOMPARE(again.orphans.front().fileName(), old);
+        QCOMPARE(again.orphans.front().lines(), Header);
+    }
+
+    // A journal torn before its first change completed holds nothing and goes without a word;
+    // a file that is none of ours is renamed out of the way and named to the caller.
+    void unusableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("setAside");
+
+        const QByteArray magic = journalMagic().toByteArray();
+        QByteArray wholeFirst = magic;
+        encodeSnapshot(wholeFirst, Call, Header);
+        QByteArray damagedFirst = wholeFirst;
+        damagedFirst[damagedFirst.size() - 1] = 'X';
+
+        // clang-format off
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("start of the magic line") << magic.first(7) << false;
+        QTest::newRow("magic line only") << magic << false;
+        QTest::newRow("first record torn") << wholeFirst.first(wholeFirst.size() - 1) << false;
+        QTest::newRow("first record damaged") << damagedFirst << true;
+        QTest::newRow("a Cabrillo log") << QByteArray("START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n") << true;
+        QTest::newRow("zero bytes") << QByteArray(64, '\0') << true;
+        // clang-format on
+    }
+
+    void unusableFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, setAside);
+        QTemporaryDir folder;
+        const QString name = QStringLiteral("journal-20261216-043122-4711.zjournal");
+        QVERIFY(writeFile(folder.filePath(name), bytes));
+        const QString takenName = damagedFileName(name, 0);
+        if (setAside)
+            QVERIFY(writeFile(folder.filePath(takenName), "found earlier"));
+
+        const OrphanScan scan = findOrphans(folder.path());
+        QVERIFY(scan.orphans.empty());
+        if (!setAside) {
+            QVERIFY(scan.damagedFiles.isEmpty());
+            QVERIFY(filesIn(folder.path()).isEmpty());
+            return;
+        }
+        const QString movedTo = damagedFileName(name, 1);
+        QCOMPARE(scan.damagedFiles, QStringList{folder.filePath(movedTo)});
+        QCOMPARE(readWholeFile(folder.filePath(movedTo)).bytes, bytes);
+        QCOMPARE(readWholeFile(folder.filePath(takenName)).bytes, QByteArray("found earlier"));
+        const OrphanScan again = findOrphans(folder.path());
+        QVERIFY(again.damagedFiles.isEmpty());
+        QCOMPARE(filesIn(folder.path()).size(), 2);
+    }
+
+    // Changes after the last whole one are lost with the crash; the rest is offered.
+    void journalTornInItsLastRecordOffersThePrefix()
+    {
+        QTemporaryDir folder;
+        QByteArray bytes = journalMagic().toByteArray();
+        encodeSnapshot(bytes, Call, Header);
+        QByteArray last;
+        encodeAppend(last, {Qso});
+        bytes += last.first(last.size() / 2);
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("journal-1.zjournal")), bytes));
+
+        const OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+        QCOMPARE(scan.orphans.front().lines(), Header);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalRecovery)
+#include "tst_journalrecovery.moc"
