@@ -9,21 +9,25 @@ void LogList::append(const QString &line)
     const int row = model_.rowCount();
     model_.insertRows(row, 1);
     model_.setData(model_.index(row), line);
+    dupes_.append(line);
 }
 
 void LogList::replaceAll(const QStringList &lines)
 {
     model_.setStringList(lines);
+    dupes_.reset(lines);
 }
 
 void LogList::replaceAt(int row, const QString &line)
 {
-    model_.setData(model_.index(row), line);
+    if (model_.setData(model_.index(row), line))
+        dupes_.replace(row, line);
 }
 
 void LogList::removeAt(int row)
 {
-    model_.removeRows(row, 1);
+    if (model_.removeRows(row, 1))
+        dupes_.remove(row);
 }
 
 void LogList::removeAll(const QString &text)
@@ -33,7 +37,7 @@ void LogList::removeAll(const QString &text)
     const QStringList lines = model_.stringList();
     for (qsizetype row = lines.size() - 1; row >= 0; --row) {
         if (lines.at(row) == text)
-            model_.removeRows(static_cast<int>(row), 1);
+            removeAt(static_cast<int>(row));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "log/DupeIndex.h"
+
 #include <QItemSelectionModel>
 #include <QStringListModel>
 
@@ -26,6 +28,13 @@ public:
     QString at(int row) const;
     QStringList lines() const;
 
+    // The 0-based row of the first QSO line with call1 on the band and mode, other than
+    // exceptRow, or -1; never reads the whole list (see DupeIndex).
+    int firstDupeRow(const QString &call1, int bandIndex, int modeIndex, int exceptRow = -1) const
+    {
+        return dupes_.firstRow(call1, bandIndex, modeIndex, exceptRow);
+    }
+
     // Makes row the current, selected row; the view scrolls to it.
     void select(int row);
     int selectedRow() const;
@@ -36,6 +45,7 @@ public:
 private:
     QStringListModel model_;
     QItemSelectionModel selection_;
+    DupeIndex dupes_; // follows every change of the list
 };
 
 } // namespace zorv

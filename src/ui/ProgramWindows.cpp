@@ -1,5 +1,6 @@
 #include "ui/ProgramWindows.h"
 
+#include "journal/JournalFolder.h"
 #include "ui/EntryEdit.h"
 #include "ui/Texts.h"
 #include "ui/WindowLook.h"
@@ -26,7 +27,8 @@ void setUpApplication()
     }
 }
 
-ProgramWindows::ProgramWindows() : Form1(dialogs), Form2(Form1), Form3(Form1, clock)
+ProgramWindows::ProgramWindows()
+    : journal(defaultJournalFolder()), Form1(dialogs, &journal), Form2(Form1), Form3(Form1, clock)
 {
     dialogs.setLanguageSource([this] { return Form1.polish(); });
     Form1.setDialogWindows(&Form2, &Form3);
@@ -41,6 +43,7 @@ void ProgramWindows::show()
 {
     Form1.show();
     Form1.Edit1->setFocus();
+    Form1.offerRecovery();
 }
 
 } // namespace zorv

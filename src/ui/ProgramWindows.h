@@ -4,6 +4,7 @@
 // dialog and the ADIF dialog, created in that order (the dialogs read the main window's
 // language flag) and wired together with the real dialogs and the system clock.
 
+#include "journal/Journal.h"
 #include "ui/Clock.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit1.h"
@@ -19,11 +20,13 @@ class ProgramWindows {
 public:
     ProgramWindows();
 
-    // Shows the main window with the focus in its first field.
+    // Shows the main window with the focus in its first field, then offers back what the
+    // journals of earlier runs hold.
     void show();
 
     QtDialogs dialogs;
     SystemClock clock;
+    Journal journal;
     TForm1 Form1;
     TForm2 Form2;
     TForm3 Form3;

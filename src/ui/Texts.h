@@ -40,6 +40,11 @@ inline constexpr Text Button5{"Koniec", "Exit"};
 inline constexpr Text Button6{"Ładuj plik Cabrillo", "Load Cabrillo file"};
 inline constexpr Text Button6Hint{"Ładuj plik w celu dodania łączności", "Load file to add QSOs"};
 inline constexpr Text Button7{"Eksport ADIF", "ADIF export"};
+// Button4 while a report taken back from the list is being corrected.
+inline constexpr Text Button4Replace{"Popraw", "Replace"};
+// Under the Call 2 group: %1 is the 1-based row of the first line with the same Call 1 on the
+// same band and mode.
+inline constexpr Text Dupe{"DUPLIKAT: już w logu, linia %1", "DUPE: already in the log, line %1"};
 
 // Header dialog, set by its language routine.
 inline constexpr Text HeaderCaption{"Nagłówek Cabrillo", "Cabrillo Header"};
@@ -118,6 +123,26 @@ inline constexpr Text ExitQuestion{"Plik Cabrillo nie został zapisany!\nZapisa�
 inline constexpr Text CloseQuestion{"Plik Cabrillo nie jest jeszcze zapisany!\nZapisać?",
                                     "Cabrillo file is not saved now!\nSave it?"};
 inline constexpr Text AdifSaved{"Plik ADIF został zapisany!", "ADIF file is saved!"};
+
+// Correcting and deleting a report where it stands. %1 is the line.
+inline constexpr Text DeleteQuestion{"Usunąć ten raport?\n\n%1", "Delete this report?\n\n%1"};
+inline constexpr Text CannotCorrect{"Tej linii nie można poprawić w programie.",
+                                    "This line cannot be corrected in the program."};
+
+// The recovery journal. %1 is a number of lines or a file name.
+inline constexpr Text RecoveryQuestion{
+    "Znaleziono raporty niezapisane przy poprzednim uruchomieniu programu (liczba linii: %1).\n"
+    "Przywrócić je?",
+    "Reports not saved in the previous run were found (lines: %1).\nRestore them?"};
+inline constexpr Text SetAside{"Niezapisane raporty zachowano w pliku Cabrillo:\n%1",
+                               "The unsaved reports were kept in the Cabrillo file:\n%1"};
+inline constexpr Text DamagedJournal{"Uszkodzony plik dziennika odłożono jako:\n%1",
+                                     "A damaged journal file was set aside as:\n%1"};
+inline constexpr Text JournalFailed{
+    "Nie można zapisać dziennika niezapisanych raportów:\n%1\n"
+    "Po awarii programu niezapisane raporty nie zostaną odtworzone. Zapisuj plik Cabrillo często.",
+    "The journal of unsaved reports cannot be written:\n%1\n"
+    "After a crash unsaved reports will not come back. Save the Cabrillo file often."};
 
 inline constexpr Text CabrilloSaveFilter{"Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*",
                                          "Cabrillo files|*.cbr|All files|*.*"};

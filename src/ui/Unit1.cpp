@@ -45,7 +45,8 @@ bool altAlone(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QWidget(parent), dialogs_(dialogs)
+TForm1::TForm1(Dialogs &dialogs, Journal *journal, QWidget *parent)
+    : QWidget(parent), dialogs_(dialogs), journal_(journal)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::MainCaption));
@@ -60,7 +61,8 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent) : QWidget(parent), dialogs_(di
 TForm1::~TForm1()
 {
     for (QWidget *field : {static_cast<QWidget *>(Edit4), static_cast<QWidget *>(Edit9),
-                           static_cast<QWidget *>(Edit6), static_cast<QWidget *>(Edit5)})
+                           static_cast<QWidget *>(Edit6), static_cast<QWidget *>(Edit5),
+                           static_cast<QWidget *>(ListBox1)})
         field->removeEventFilter(this);
 }
 
@@ -152,6 +154,11 @@ void TForm1::createControls()
     Label5 = makeLabel(this, "Label5", 328, 64);
     Label11 = makeLabel(this, "Label11", 16, 184);
 
+    DupeLabel = makeLabel(this, "DupeLabel", 152, 180);
+    QPalette dupePalette = DupeLabel->palette();
+    dupePalette.setColor(QPalette::WindowText, Qt::red);
+    DupeLabel->setPalette(dupePalette);
+
     Image1 = named(new QLabel(this), "Image1");
     Image1->setGeometry(536, 24, 57, 145);
     Image1->setScaledContents(true);
@@ -165,8 +172,17 @@ void TForm1::connectControls()
     Edit3->setExitReaction([this] { return Edit3Exit(); });
     Edit6->setExitReaction([this] { return Edit6Exit(); });
     for (QWidget *field : {static_cast<QWidget *>(Edit4), static_cast<QWidget *>(Edit9),
-                           static_cast<QWidget *>(Edit6), static_cast<QWidget *>(Edit5)})
+                           static_cast<QWidget *>(Edit6), static_cast<QWidget *>(Edit5),
+                           static_cast<QWidget *>(ListBox1)})
         field->installEventFilter(this);
+    connect(ListBox1, &LogView::doubleClicked, this,
+            [this](const QModelIndex &index) { takeBackReport(index.row()); });
+    // The dupe mark follows Call 1 as it is typed, and the band and the mode.
+    connect(Edit4, &QLineEdit::textChanged, this, &TForm1::updateDupeLabel);
+    for (EntryComboBox *box : {ComboBox1, ComboBox2}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &TForm1::updateDupeLabel);
+        connect(box, &QComboBox::editTextChanged, this, &TForm1::updateDupeLabel);
+    }
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -233,13 +249,14 @@ void TForm1::jezyk()
     Label11->setText(texts::Label11.in(pl));
     Button1->setText(texts::Button1.in(pl));
     Button2->setText(texts::Button2.in(pl));
-    Button4->setText(texts::Button4.in(pl));
+    Button4->setText((correction_ ? texts::Button4Replace : texts::Button4).in(pl));
     Button5->setText(texts::Button5.in(pl));
     Button6->setText(texts::Button6.in(pl));
     Button6->setToolTip(texts::Button6Hint.in(pl));
     Button7->setText(texts::Button7.in(pl));
     for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6, Label8, Label9, Label11})
         l->adjustSize();
+    updateDupeLabel();
     update();
 }
 
@@ -283,6 +300,7 @@ void TForm1::acceptHeader(const QString &call, const QStringList &headerLines)
         log_.append(line);
     state.HeaderSet = true;
     state.LogUnsaved = true;
+    journalAppended(headerLines);
     Edit1->setReadOnly(true);
     activateWindow();
     Edit4->setFocus();
@@ -385,6 +403,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     const auto &key = *static_cast<QKeyEvent *>(event);
     if (watched == Edit5)
         return Edit5KeyPress(key);
+    if (watched == ListBox1)
+        return ListBox1KeyPress(key);
     return chainFieldKeyPress(watched, key);
 }
 
@@ -464,8 +484,14 @@ void TForm1::Button4Click()
         showError(texts::NoCall.in(polish()));
         return;
     }
-    log_.append(buildQsoLine(entryFromFields()));
+    const QString line = buildQsoLine(entryFromFields());
+    if (correction_) {
+        replaceCorrectedReport(line);
+        return;
+    }
+    log_.append(line);
     state.LogUnsaved = true;
+    journalAppended({line});
     Edit4->clear();
     Edit6->clear();
     Edit9->clear();
@@ -495,12 +521,14 @@ bool TForm1::saveLog()
         log_.removeAll(EndOfLog);
         log_.append(EndOfLog);
         state.LogUnsaved = false;
+        journalSaved(*fileName);
     }
     return reportSave(dialogs_, this, polish(), *fileName, outcome, texts::CabrilloSaved);
 }
 
 void TForm1::Button2Click()
 {
+    dropCorrection();
     saveLog();
 }
 
@@ -521,6 +549,7 @@ bool TForm1::offerToSave(const Text &question)
 
 void TForm1::Button6Click()
 {
+    dropCorrection();
     // Unsaved reports are never dropped silently: the same question as Exit comes first.
     if (!offerToSave(texts::ExitQuestion))
         return;
@@ -543,6 +572,7 @@ void TForm1::takeLoadedLog(const LoadOutcome &loaded, const QString &fileName)
     state.HeaderSet = true;
     // The list now equals the file.
     state.LogUnsaved = false;
+    journalDropped();
     if (log_.count() > 0)
         log_.select(log_.count() - 1);
     if (loaded.restore)
@@ -564,17 +594,21 @@ void TForm1::applyRestore(const RestoreValues &values)
 
 void TForm1::Button5Click()
 {
+    dropCorrection();
     if (!offerToSave(texts::ExitQuestion))
         return;
+    journalDropped();
     Q_EMIT exitRequested();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    dropCorrection();
     if (!offerToSave(texts::CloseQuestion)) {
         event->ignore();
         return;
     }
+    journalDropped();
     event->accept();
     Q_EMIT exitRequested();
 }
@@ -589,6 +623,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button7Click()
 {
+    dropCorrection();
     if (!state.HeaderSet) {
         showError(texts::NoHeader.in(polish()));
         return;

@@ -14,7 +14,9 @@
 #include "ui/LogView.h"
 #include "ui/UpDown.h"
 
+#include <QPersistentModelIndex>
 #include <QWidget>
+#include <optional>
 
 class QGroupBox;
 class QKeyEvent;
@@ -25,6 +27,7 @@ class QRadioButton;
 namespace zorv {
 
 class Dialogs;
+class Journal;
 class EntryComboBox;
 class EntryEdit;
 class TForm2;
@@ -37,7 +40,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
+    // journal, when given, keeps every completed change of an unsaved log on disk.
+    explicit TForm1(Dialogs &dialogs, Journal *journal = nullptr, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The dialogs are created after the main window, which opens them.
@@ -84,6 +88,7 @@ public:
     QLabel *Label9;             // over the report
     QLabel *Label11;            // over the log list
     QLabel *Image1;             // the contest emblem
+    QLabel *DupeLabel;          // under the Call 2 group: Call 1 is already in the log
 
     void FormCreate();
     void jezyk();
@@ -110,6 +115,17 @@ public:
     // The whole Save command; true when the file was written.
     bool saveLog();
 
+    // Offers back, one question each (newest first), the unsaved logs that journals of earlier
+    // runs hold: run once the main window shows.
+    void offerRecovery();
+
+    // Correcting and deleting a report where it stands in the list.
+    void takeBackReport(int row); // Enter or a double click on a line of the list
+    void deleteSelectedReport();  // Delete in the list
+    void dropCorrection();        // Esc, or Save, Load, ADIF export, Exit while correcting
+    bool correcting() const { return correction_.has_value(); }
+    void updateDupeLabel();
+
     // A header the header dialog accepted: its lines end the log, the call goes into Edit1 for
     // good, and the log counts as begun and unsaved.
     void acceptHeader(const QString &call, const QStringList &headerLines);
@@ -120,6 +136,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // FormCloseQuery
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -136,6 +153,32 @@ private:
     bool Edit5KeyPress(const QKeyEvent &key);
     // The key-down rule and the Enter chain of Call 1, Call 2 and the number.
     bool chainFieldKeyPress(QObject *field, const QKeyEvent &key);
+    bool ListBox1KeyPress(const QKeyEvent &key);
+
+    // What the entry fields held before a correction began, to come back to after it.
+    struct EntryState {
+        int bandIndex;
+        int modeIndex;
+        QString report;
+        int reportMaxLength;
+        QString date;
+        QString time;
+        int counter;
+    };
+    EntryState entryStateNow() const;
+    void restoreEntryState(const EntryState &entry);
+    void showEntry(const QsoEntry &entry);
+    void replaceCorrectedReport(const QString &line);
+    void endCorrection();
+
+    // The journal follows each completed change of the log; a failed write warns once.
+    void journalAppended(const QStringList &lines);
+    void journalReplaced(int row);
+    void journalRemoved(int row);
+    void journalSaved(const QString &fileName);
+    void journalDropped();
+    void journalWritten(bool ok);
+    void restoreFromJournal(const QStringList &lines, const QString &call);
     void step(StepDirection direction, StepSource source);
     void showError(const QString &text);
     void showStandardError(const QString &text);
@@ -148,6 +191,13 @@ private:
     LogList log_;
     TForm2 *headerDialog_ = nullptr;
     TForm3 *adifDialog_ = nullptr;
+    Journal *journal_ = nullptr;
+    bool journalWarned_ = false;
+    struct Correction {
+        QPersistentModelIndex line; // follows its line when rows above it go
+        EntryState before;
+    };
+    std::optional<Correction> correction_;
 };
 
 } // namespace zorv

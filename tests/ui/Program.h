@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeDialogs.h"
+#include "journal/Journal.h"
 #include "ui/EntryComboBox.h"
 #include "ui/EntryEdit.h"
 #include "ui/Unit1.h"
@@ -10,16 +11,25 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 
-// The three windows wired as main wires them, with scripted dialogs and a fixed clock.
+// The three windows wired as main wires them, with scripted dialogs and a fixed clock; with a
+// recovery journal in journalFolder when one is given, else none.
 struct Program {
     FakeDialogs dialogs;
     FixedClock clock;
-    zorv::TForm1 form1{dialogs};
+    std::unique_ptr<zorv::Journal> journal;
+    zorv::TForm1 form1;
     zorv::TForm2 form2{form1};
     zorv::TForm3 form3{form1, clock};
 
-    Program() { form1.setDialogWindows(&form2, &form3); }
+    explicit Program(const QString &journalFolder = QString())
+        : journal(journalFolder.isEmpty() ? nullptr
+                                          : std::make_unique<zorv::Journal>(journalFolder)),
+          form1(dialogs, journal.get())
+    {
+        form1.setDialogWindows(&form2, &form3);
+    }
 
     // Shows the main window active, as after start, so keys and clicks move the focus as a
     // user's would.

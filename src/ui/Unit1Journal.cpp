@@ -1,0 +1,120 @@
+// The main window and its recovery journal: every completed change of an unsaved log goes to
+// the journal before its handler returns, and the start offers back what the journals of
+// earlier runs (a crash, a kill, a power cut) hold.
+
+#include "cabrillo/CabrilloFile.h"
+#include "journal/Journal.h"
+#include "journal/JournalRecovery.h"
+#include "ui/Dialogs.h"
+#include "ui/EntryEdit.h"
+#include "ui/Texts.h"
+#include "ui/Unit1.h"
+
+namespace zorv {
+
+void TForm1::journalAppended(const QStringList &lines)
+{
+    if (!journal_)
+        return;
+    if (journal_->needsSnapshot()) {
+        journalWritten(journal_->snapshot(log_.lines(), Edit1->text()));
+        return;
+    }
+    journalWritten(journal_->setCall(Edit1->text()) && journal_->append(lines));
+}
+
+void TForm1::journalReplaced(int row)
+{
+    if (!journal_)
+        return;
+    if (journal_->needsSnapshot()) {
+        journalWritten(journal_->snapshot(log_.lines(), Edit1->text()));
+        return;
+    }
+    journalWritten(journal_->setCall(Edit1->text()) && journal_->replace(row, log_.at(row)));
+}
+
+void TForm1::journalRemoved(int row)
+{
+    if (!journal_)
+        return;
+    if (journal_->needsSnapshot()) {
+        journalWritten(journal_->snapshot(log_.lines(), Edit1->text()));
+        return;
+    }
+    journalWritten(journal_->setCall(Edit1->text()) && journal_->remove(row));
+}
+
+// Nothing in the log is unsaved any more.
+void TForm1::journalSaved(const QString &fileName)
+{
+    if (journal_)
+        journal_->discard(fileName);
+}
+
+// The user dropped the log, or a load replaced it: nothing of it is to be kept.
+void TForm1::journalDropped()
+{
+    if (journal_)
+        journal_->discard();
+}
+
+void TForm1::journalWritten(bool ok)
+{
+    if (ok || journalWarned_)
+        return;
+    // Once a run: the work goes on, only the protection is gone.
+    journalWarned_ = true;
+    showError(texts::JournalFailed.in(polish()).arg(journal_->errorString()));
+}
+
+void TForm1::offerRecovery()
+{
+    if (!journal_)
+        return;
+    OrphanScan scan = findOrphans(journal_->folder());
+    for (const QString &damaged : scan.damagedFiles)
+        dialogs_.message(this, Dialogs::Icon::Information,
+                         QString::fromUtf8(texts::InformationCaption),
+                         texts::DamagedJournal.in(polish()).arg(damaged));
+    for (OrphanJournal &orphan : scan.orphans) {
+        const Dialogs::Answer answer =
+            dialogs_.message(this, Dialogs::Icon::Question, texts::AttentionCaption.in(polish()),
+                             texts::RecoveryQuestion.in(polish()).arg(orphan.lineCount()));
+        if (answer == Dialogs::Answer::Yes) {
+            // One log at a time in the window: the older journals stay for the next start.
+            restoreFromJournal(orphan.lines(), orphan.call());
+            journalWritten(orphan.takeInto(*journal_));
+            return;
+        }
+        if (answer == Dialogs::Answer::No) {
+            const SetAsideResult kept = orphan.setAside();
+            if (kept.ok)
+                dialogs_.message(this, Dialogs::Icon::Information,
+                                 QString::fromUtf8(texts::InformationCaption),
+                                 texts::SetAside.in(polish()).arg(kept.fileName));
+            else
+                showError(texts::CannotWrite.in(polish()).arg(kept.fileName, kept.error));
+            continue;
+        }
+        orphan.leave(); // asked again at the next start
+    }
+}
+
+void TForm1::restoreFromJournal(const QStringList &lines, const QString &call)
+{
+    log_.replaceAll(lines);
+    state.HeaderSet = true;
+    state.LogUnsaved = true;
+    Edit1->setText(call);
+    Edit1->setReadOnly(true);
+    if (log_.count() > 0) {
+        log_.select(log_.count() - 1);
+        if (const std::optional<RestoreValues> values =
+                restoreFromLastLine(log_.lines().constLast()))
+            applyRestore(*values);
+    }
+    Edit4->setFocus();
+}
+
+} // namespace zorv

@@ -1,0 +1,319 @@
+#include "Program.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+using namespace zorv;
+
+namespace {
+const QString Report1 = QStringLiteral(
+    "QSO: 14000 PH 2003-04-05 1500 Q1ABC                    Q2XYZ         59       1");
+const QString Report2 = QStringLiteral(
+    "QSO: 14000 PH 2003-04-05 1500 SP5AA                    DL1ABC        59       2");
+const QString Report3 = QStringLiteral(
+    "QSO: 14000 PH 2003-04-05 1500 OK1XY                    G3ZZZ         59       3");
+constexpr int FirstReportRow = 12; // after the 12 header lines
+} // namespace
+
+class TestCorrection : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> p;
+
+    // A header and the three reports above, typed with the keys.
+    void threeReports()
+    {
+        p->giveHeader();
+        p->typeReport(QStringLiteral("q1abc"), QStringLiteral("q2xyz"), QStringLiteral("1"));
+        p->typeReport(QStringLiteral("sp5aa"), QStringLiteral("dl1abc"), QStringLiteral("2"));
+        p->typeReport(QStringLiteral("ok1xy"), QStringLiteral("g3zzz"), QStringLiteral("3"));
+        QCOMPARE(p->form1.log().lines().mid(FirstReportRow),
+                 QStringList({Report1, Report2, Report3}));
+    }
+
+    void pressInList(int row, Qt::Key key)
+    {
+        p->form1.log().select(row);
+        p->form1.ListBox1->setFocus();
+        QTest::keyClick(p->form1.ListBox1, key);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        p = std::make_unique<Program>();
+        QVERIFY(p->showMain());
+    }
+    void cleanup() { p.reset(); }
+
+    void deleteAsksAndTakesTheLineOut()
+    {
+        threeReports();
+        p->form1.state.LogUnsaved = false;
+        p->dialogs.answers = {Dialogs::Answer::Yes};
+        pressInList(FirstReportRow + 1, Qt::Key_Delete);
+
+        QCOMPARE(p->dialogs.messages.size(), 1);
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Question);
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Uwaga"));
+        QCOMPARE(p->dialogs.messages.at(0).text,
+                 QStringLiteral("Usunąć ten raport?\n\n") + Report2);
+        QCOMPARE(p->form1.log().lines().mid(FirstReportRow), QStringList({Report1, Report3}));
+        QVERIFY(p->form1.state.LogUnsaved);
+        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow + 1); // the line now at its place
+        QCOMPARE(QApplication::focusWidget(), p->form1.ListBox1);
+
+        // The last line: the new last row is selected.
+        p->dialogs.answers = {Dialogs::Answer::Yes};
+        p->form1.RadioButton2->setChecked(true);
+        pressInList(FirstReportRow + 1, Qt::Key_Delete);
+        QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Attention"));
+        QCOMPARE(p->dialogs.messages.at(1).text,
+                 QStringLiteral("Delete this report?\n\n") + Report3);
+        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow);
+    }
+
+    void deleteAnsweredNoOrLeftChangesNothing_data()
+    {
+        QTest::addColumn<Dialogs::Answer>("answer");
+        // clang-format off
+        QTest::newRow("No")                    << Dialogs::Answer::No;
+        QTest::newRow("Esc or the close box") << Dialogs::Answer::Cancel;
+        // clang-format on
+    }
+
+    void deleteAnsweredNoOrLeftChangesNothing()
+    {
+        QFETCH(Dialogs::Answer, answer);
+        threeReports();
+        p->form1.state.LogUnsaved = false;
+        const QStringList before = p->form1.log().lines();
+        p->dialogs.answers = {answer};
+        pressInList(FirstReportRow, Qt::Key_Delete);
+        QCOMPARE(p->dialogs.messages.size(), 1);
+        QCOMPARE(p->form1.log().lines(), before);
+        QVERIFY(!p->form1.state.LogUnsaved);
+    }
+
+    void deleteOnALineThatIsNoReportBeeps()
+    {
+        threeReports();
+        const QStringList before = p->form1.log().lines();
+        pressInList(2, Qt::Key_Delete); // CALLSIGN:
+        QCOMPARE(p->dialogs.beeps, 1);
+        QVERIFY(p->dialogs.messages.isEmpty());
+        QCOMPARE(p->form1.log().lines(), before);
+    }
+
+    void enterTakesTheReportBackAndAddReplacesItInPlace()
+    {
+        threeReports();
+        // The fields as they stand before: 15M, CW (599), another date and time.
+        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
+        p->form1.Edit2->setText(QStringLiteral("2003-04-06"));
+        p->form1.Edit3->setText(QStringLiteral("09:41"));
+        p->form1.UpDown1->setPosition(41);
+        p->form1.state.LogUnsaved = false;
+
+        pressInList(FirstReportRow + 1, Qt::Key_Return);
+        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("20M"));
+        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("SSB"));
+        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("59"));
+        QCOMPARE(p->form1.Edit5->maxLength(), 2);
+        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-05"));
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->form1.UpDown1->position(), 0);
+        QCOMPARE(p->form1.Edit4->text(), QStringLiteral("SP5AA"));
+        QCOMPARE(p->form1.Edit9->text(), QStringLiteral("DL1ABC"));
+        QCOMPARE(p->form1.Edit6->text(), QStringLiteral("2"));
+        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Popraw"));
+        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
+        p->form1.RadioButton2->setChecked(true);
+        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Replace"));
+
+        // The keys work as always: Alt+M, a minute on, a new Call 2, and Enter in the number.
+        QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
+        QTest::keyClick(p->form1.Edit4, Qt::Key_Return);
+        p->form1.Edit9->selectAll();
+        QTest::keyClicks(p->form1.Edit9, QStringLiteral("dl2xyz"));
+        QTest::keyClick(p->form1.Edit9, Qt::Key_Return);
+        QTest::keyClick(p->form1.Edit6, Qt::Key_Return);
+
+        QCOMPARE(p->form1.log().lines().mid(FirstReportRow),
+                 QStringList({Report1,
+                              QStringLiteral("QSO: 14000 CW 2003-04-05 1501 SP5AA                "
+                                             "    DL2XYZ        599      2"),
+                              Report3}));
+        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow + 1);
+        QVERIFY(p->form1.state.LogUnsaved);
+        // Back to where the fields stood before the correction.
+        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("15M"));
+        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("CW"));
+        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("599"));
+        QCOMPARE(p->form1.Edit5->maxLength(), 3);
+        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-06"));
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("09:41"));
+        QCOMPARE(p->form1.UpDown1->position(), 41);
+        QCOMPARE(p->form1.Edit4->text(), QString());
+        QCOMPARE(p->form1.Edit9->text(), QString());
+        QCOMPARE(p->form1.Edit6->text(), QString());
+        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Add to file"));
+        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
+    }
+
+    void doubleClickTakesBackAndAddChecksTheCalls()
+    {
+        threeReports();
+        QCoreApplication::processEvents(); // the list laid out and scrolled to its last line
+        const QRect row =
+            p->form1.ListBox1->visualRect(p->form1.log().model()->index(FirstReportRow + 2));
+        QVERIFY(p->form1.ListBox1->viewport()->rect().contains(row.center()));
+        // As a real double click arrives: a click, then the second press as a double click.
+        QTest::mouseClick(p->form1.ListBox1->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(p->form1.ListBox1->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(p->form1.Edit4->text(), QStringLiteral("OK1XY"));
+        p->form1.Edit9->clear();
+        QTest::mouseClick(p->form1.Button4, Qt::LeftButton);
+        QCOMPARE(p->dialogs.texts(), QStringList({"Brak znaku stacji!"}));
+        QCOMPARE(p->form1.log().at(FirstReportRow + 2), Report3);
+        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Popraw"));
+    }
+
+    // Esc in an entry field, or Save, Load, the ADIF export or Exit started while correcting,
+    // drops the correction: the list as it was, the fields as before it.
+    void droppedCorrectionChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        // clang-format off
+        QTest::newRow("Esc in Call 2")  << "esc";
+        QTest::newRow("Save cancelled") << "save";
+        QTest::newRow("Load cancelled") << "load";
+        QTest::newRow("ADIF export")    << "adif";
+        QTest::newRow("Exit, Esc on its question") << "exit";
+        // clang-format on
+    }
+
+    void droppedCorrectionChangesNothing()
+    {
+        QFETCH(QString, how);
+        threeReports();
+        p->form1.Edit3->setText(QStringLiteral("16:20"));
+        p->form1.UpDown1->setPosition(20);
+        const QStringList before = p->form1.log().lines();
+        pressInList(FirstReportRow, Qt::Key_Return);
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
+        p->form1.Edit9->setFocus();
+        QTest::keyClicks(p->form1.Edit9, QStringLiteral("X"));
+
+        p->dialogs.answers = {Dialogs::Answer::Cancel};
+        if (how == QLatin1String("esc"))
+            QTest::keyClick(p->form1.Edit9, Qt::Key_Escape);
+        else if (how == QLatin1String("save"))
+            p->form1.Button2Click();
+        else if (how == QLatin1String("load"))
+            p->form1.Button6Click();
+        else if (how == QLatin1String("adif"))
+            p->form1.Button7Click();
+        else
+            p->form1.Button5Click();
+
+        QCOMPARE(p->form1.log().lines(), before);
+        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("16:20"));
+        QCOMPARE(p->form1.UpDown1->position(), 20);
+        QCOMPARE(p->form1.Edit9->text(), QString());
+        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Dodaj do pliku"));
+        QVERIFY(!p->form1.correcting());
+    }
+
+    void aLineTheColumnMapCannotRebuildIsNotTakenBack()
+    {
+        p->form1.log().replaceAll({QStringLiteral("QSO: 14000 PH 2003-04-05 1500 N0CALL 59 001 "
+                                                  "Q1ABC 59 123")});
+        p->form1.state.HeaderSet = true;
+        pressInList(0, Qt::Key_Return);
+        QCOMPARE(p->dialogs.messages.size(), 1);
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
+        QCOMPARE(p->dialogs.messages.at(0).text,
+                 QStringLiteral("Tej linii nie można poprawić w programie."));
+        QVERIFY(!p->form1.correcting());
+        QCOMPARE(p->form1.Edit4->text(), QString());
+    }
+
+    // The mark under the Call 2 group as Call 1 is typed: only the same call on the same band
+    // and mode is a dupe; the line under correction is none of itself.
+    void dupeMark_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("altB"); // Alt+B presses before typing
+        QTest::addColumn<bool>("altM");
+        QTest::addColumn<int>("correctRow"); // -1: no correction
+        QTest::addColumn<int>("deleteRow");  // -1: none deleted
+        QTest::addColumn<QString>("mark");
+        // clang-format off
+        QTest::newRow("same call, band and mode")      << "sp5aa" << 0 << false << -1 << -1 << "DUPLIKAT: już w logu, linia 14";
+        QTest::newRow("same call on another band")     << "sp5aa" << 1 << false << -1 << -1 << "";
+        QTest::newRow("same call in another mode")     << "sp5aa" << 0 << true  << -1 << -1 << "";
+        QTest::newRow("another call")                  << "sp5ab" << 0 << false << -1 << -1 << "";
+        QTest::newRow("a call only begun")             << "sp5"   << 0 << false << -1 << -1 << "";
+        QTest::newRow("after a delete above it")       << "sp5aa" << 0 << false << -1 << 12 << "DUPLIKAT: już w logu, linia 13";
+        QTest::newRow("under correction, itself")      << ""      << 0 << false << 13 << -1 << "";
+        QTest::newRow("under correction, another one") << ""      << 0 << false << 12 << -1 << "";
+        // clang-format on
+    }
+
+    void dupeMark()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, altB);
+        QFETCH(bool, altM);
+        QFETCH(int, correctRow);
+        QFETCH(int, deleteRow);
+        QFETCH(QString, mark);
+        threeReports();
+        if (deleteRow >= 0) {
+            p->dialogs.answers = {Dialogs::Answer::Yes};
+            pressInList(deleteRow, Qt::Key_Delete);
+        }
+        if (correctRow >= 0)
+            pressInList(correctRow, Qt::Key_Return);
+        p->form1.Edit4->setFocus();
+        for (int i = 0; i < altB; ++i)
+            QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+        if (altM)
+            QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClicks(p->form1.Edit4, call);
+        QCOMPARE(p->form1.DupeLabel->text(), mark);
+    }
+
+    void dupeMarkFollowsTheBandAndNeverRefusesAnAdd()
+    {
+        threeReports();
+        p->form1.Edit4->setFocus();
+        QTest::keyClicks(p->form1.Edit4, QStringLiteral("ok1xy"));
+        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPLIKAT: już w logu, linia 15"));
+        QCOMPARE(p->form1.DupeLabel->pos(), QPoint(152, 180));
+        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(p->form1.DupeLabel->text(), QString());
+        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier); // round to 20M again
+        p->form1.RadioButton2->setChecked(true);
+        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPE: already in the log, line 15"));
+        // The user decides: the dupe is added all the same, and the mark goes with the call.
+        QTest::keyClick(p->form1.Edit4, Qt::Key_Return);
+        QTest::keyClicks(p->form1.Edit9, QStringLiteral("g4aaa"));
+        QTest::keyClick(p->form1.Edit9, Qt::Key_Return);
+        QTest::keyClick(p->form1.Edit6, Qt::Key_Return);
+        QCOMPARE(p->form1.log().count(), FirstReportRow + 4);
+        QCOMPARE(p->form1.DupeLabel->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestCorrection)
+#include "tst_correction.moc"

@@ -1,0 +1,207 @@
+#include "Program.h"
+#include "cabrillo/CabrilloFile.h"
+#include "journal/Journal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <utime.h>
+
+using namespace zorv;
+
+namespace {
+const QStringList Header{
+    "START-OF-LOG: 2.0", "CONTEST: ZORV CONTEST",
+    "CALLSIGN: SP9ABC",  "CATEGORY: SWL",
+    "CLAIMED-SCORE: 0",  "NAME: Jan Kowalski",
+    "E-MAIL: ",          "ADDRESS: Polna 1",
+    "ADDRESS: ",         "ADDRESS: ",
+    "OPERATORS: ",       "SOAPBOX: Generated for ZORV Contest by TAVRIN's software"};
+const QString Cw15m = QStringLiteral(
+    "QSO: 21000 CW 2003-04-06 0907 Q1ABC                    Q2XYZ         599    123");
+} // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QStringList journals() const
+    {
+        return QDir(folder->path()).entryList({QStringLiteral("*.zjournal")}, QDir::Files);
+    }
+
+    // What a copy that crashed leaves: its journal, never discarded.
+    void journalOfACrashedRun(const QStringList &lines, const QString &call)
+    {
+        Journal crashed(folder->path());
+        QVERIFY(crashed.snapshot(lines, call));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+    }
+    void cleanup() { folder.reset(); }
+
+    void yesRestoresTheLogAsAfterAHeader()
+    {
+        journalOfACrashedRun(Header + QStringList{Cw15m}, QStringLiteral("SP9ABC"));
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.dialogs.answers = {Dialogs::Answer::Yes};
+        p.form1.offerRecovery();
+
+        QCOMPARE(p.dialogs.messages.size(), 1);
+        QCOMPARE(p.dialogs.messages.at(0).icon, Dialogs::Icon::Question);
+        QCOMPARE(p.dialogs.messages.at(0).caption, QStringLiteral("Uwaga"));
+        QCOMPARE(p.dialogs.messages.at(0).text,
+                 QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
+                                "programu (liczba linii: 13).\nPrzywrócić je?"));
+        QCOMPARE(p.form1.log().lines(), Header + QStringList{Cw15m});
+        QVERIFY(p.form1.state.HeaderSet);
+        QVERIFY(p.form1.state.LogUnsaved);
+        QCOMPARE(p.form1.Edit1->text(), QStringLiteral("SP9ABC"));
+        QVERIFY(p.form1.Edit1->isReadOnly());
+        QCOMPARE(p.form1.ComboBox1->currentText(), QStringLiteral("15M"));
+        QCOMPARE(p.form1.ComboBox2->currentText(), QStringLiteral("CW"));
+        QCOMPARE(p.form1.Edit5->text(), QStringLiteral("599"));
+        QCOMPARE(p.form1.Edit2->text(), QStringLiteral("2003-04-06"));
+        QCOMPARE(p.form1.Edit3->text(), QStringLiteral("09:07"));
+        QCOMPARE(p.form1.UpDown1->position(), 7);
+        QCOMPARE(p.form1.log().selectedRow(), 12);
+        QCOMPARE(QApplication::focusWidget(), p.form1.Edit4);
+        // The log lives on in this run's journal only.
+        QCOMPARE(journals().size(), 1);
+        QCOMPARE(QFileInfo(p.journal->fileName()).fileName(), journals().at(0));
+    }
+
+    void noSetsTheLogAsideAsACabrilloFile()
+    {
+        journalOfACrashedRun(Header + QStringList{Cw15m}, QStringLiteral("SP9ABC"));
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.form1.RadioButton2->setChecked(true);
+        p.dialogs.answers = {Dialogs::Answer::No};
+        p.form1.offerRecovery();
+
+        QCOMPARE(p.dialogs.messages.size(), 2);
+        QCOMPARE(p.dialogs.messages.at(0).caption, QStringLiteral("Attention"));
+        QCOMPARE(p.dialogs.messages.at(0).text,
+                 QStringLiteral("Reports not saved in the previous run were found (lines: 13)."
+                                "\nRestore them?"));
+        const QStringList kept =
+            QDir(folder->path()).entryList({QStringLiteral("set-aside-*.cbr")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString keptFile = QDir(folder->path()).filePath(kept.at(0));
+        QCOMPARE(p.dialogs.messages.at(1).icon, Dialogs::Icon::Information);
+        QCOMPARE(p.dialogs.messages.at(1).caption, QStringLiteral("Informacja"));
+        QCOMPARE(p.dialogs.messages.at(1).text,
+                 QStringLiteral("The unsaved reports were kept in the Cabrillo file:\n") +
+                     keptFile);
+        const LoadOutcome loaded = readCabrillo(keptFile);
+        QVERIFY(loaded.ok);
+        QCOMPARE(loaded.lines, Header + QStringList{Cw15m});
+        QVERIFY(journals().isEmpty());
+        QCOMPARE(p.form1.log().count(), 0);
+        QVERIFY(!p.form1.state.HeaderSet);
+        QVERIFY(!p.form1.state.LogUnsaved);
+    }
+
+    void leftWithoutAnAnswerItIsAskedAgainNextTime()
+    {
+        journalOfACrashedRun(Header, QStringLiteral("SP9ABC"));
+        const QStringList before = journals();
+        {
+            Program p(folder->path());
+            QVERIFY(p.showMain());
+            p.dialogs.answers = {Dialogs::Answer::Cancel};
+            p.form1.offerRecovery();
+            QCOMPARE(p.dialogs.messages.size(), 1);
+            QCOMPARE(p.form1.log().count(), 0);
+            QVERIFY(!p.form1.state.HeaderSet);
+        }
+        QCOMPARE(journals(), before);
+        Program next(folder->path());
+        next.dialogs.answers = {Dialogs::Answer::Cancel};
+        next.form1.offerRecovery();
+        QCOMPARE(next.dialogs.messages.size(), 1);
+        QCOMPARE(next.dialogs.messages.at(0).icon, Dialogs::Icon::Question);
+        QCOMPARE(journals(), before);
+    }
+
+    void severalJournalsOneQuestionEachNewestFirst()
+    {
+        journalOfACrashedRun(Header, QStringLiteral("OLD"));
+        const QString older = QDir(folder->path()).filePath(journals().at(0));
+        utimbuf past{1000000000, 1000000000};
+        QCOMPARE(utime(QFile::encodeName(older).constData(), &past), 0);
+        journalOfACrashedRun(Header + QStringList{Cw15m}, QStringLiteral("NEW"));
+        QCOMPARE(journals().size(), 2);
+
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+        p.form1.offerRecovery();
+        QCOMPARE(p.dialogs.messages.size(), 3);
+        QVERIFY(p.dialogs.messages.at(0).text.contains(QStringLiteral("(liczba linii: 13)")));
+        QVERIFY(p.dialogs.messages.at(2).text.contains(QStringLiteral("(liczba linii: 12)")));
+        QCOMPARE(p.form1.Edit1->text(), QStringLiteral("OLD"));
+    }
+
+    // Every completed change is in the journal: a run that ends without a save or a No (a
+    // crash) leaves exactly its list for the next start.
+    void everyChangeReachesTheJournalAndASaveRemovesIt()
+    {
+        QStringList expected;
+        {
+            Program p(folder->path());
+            QVERIFY(p.showMain());
+            p.giveHeader(QStringLiteral("SP9ABC"));
+            QCOMPARE(journals().size(), 1);
+            p.typeReport(QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("1"));
+            p.typeReport(QStringLiteral("q3"), QStringLiteral("q4"), QStringLiteral("2"));
+            p.typeReport(QStringLiteral("q5"), QStringLiteral("q6"), QStringLiteral("3"));
+            p.dialogs.answers = {Dialogs::Answer::Yes};
+            p.form1.log().select(12);
+            p.form1.deleteSelectedReport();
+            p.form1.takeBackReport(13);
+            p.form1.Edit6->setText(QStringLiteral("33"));
+            p.form1.Button4Click();
+            expected = p.form1.log().lines();
+            QCOMPARE(expected.size(), 14);
+            QVERIFY(expected.at(13).endsWith(QStringLiteral("    33")));
+        } // the run ends without a save: as a crash leaves it
+
+        Program next(folder->path());
+        QVERIFY(next.showMain());
+        next.dialogs.answers = {Dialogs::Answer::Yes};
+        next.form1.offerRecovery();
+        QCOMPARE(next.form1.log().lines(), expected);
+        QCOMPARE(next.form1.Edit1->text(), QStringLiteral("SP9ABC"));
+
+        next.dialogs.fileNames = {QDir(folder->path()).filePath(QStringLiteral("log.cbr"))};
+        next.form1.Button2Click();
+        QVERIFY(!next.form1.state.LogUnsaved);
+        QVERIFY(journals().isEmpty());
+    }
+
+    void exitWithNoDropsTheJournal()
+    {
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.giveHeader();
+        QCOMPARE(journals().size(), 1);
+        p.dialogs.answers = {Dialogs::Answer::Cancel, Dialogs::Answer::No};
+        p.form1.Button5Click(); // Esc: the program and its journal stay
+        QCOMPARE(journals().size(), 1);
+        p.form1.Button5Click();
+        QVERIFY(journals().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
