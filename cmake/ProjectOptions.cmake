@@ -10,6 +10,10 @@ if(ENABLE_SANITIZERS)
                                                   -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
     target_link_options(zorv_options INTERFACE -fsanitize=address,undefined)
+    # Each program gets the runtime defaults that keep the leak check at exit from crashing
+    # (the file says why); libraries do not, as only one definition may reach a program.
+    target_sources(zorv_options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
 endif()
 
 # A Qt Test executable run by ctest offscreen, in the C locale, with a timeout so that a
