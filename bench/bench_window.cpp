@@ -1,9 +1,13 @@
 // The main window's own commands on big logs, in the real TForm1 shown offscreen: Add with N
-// lines already in the list, and Load of an N-report file until the list shows its last line.
+// lines already in the list (with and without the recovery journal and its sync), a keystroke
+// in Call 1 with the dupe mark, a Delete and a replace in place, and Load of an N-report file
+// until the list shows its last line.
 
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
+#include "journal/Journal.h"
 #include "log/LineCodec.h"
+#include "log/QsoColumns.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryEdit.h"
@@ -15,7 +19,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -29,12 +35,18 @@ namespace {
 class SilentDialogs : public Dialogs {
 public:
     int boxes = 0;
+    int questions = 0;
+    Answer answer = Answer::No; // to every question
     std::optional<QString> openName;
 
-    Answer message(QWidget *, Icon, const QString &, const QString &) override
+    Answer message(QWidget *, Icon icon, const QString &, const QString &) override
     {
-        ++boxes;
-        return Answer::No;
+        if (icon != Icon::Question) {
+            ++boxes;
+            return Answer::Ok;
+        }
+        ++questions;
+        return answer;
     }
     std::optional<QString> openFileName(QWidget *, const FileRequest &) override
     {
@@ -52,15 +64,19 @@ public:
     int currentYear() const override { return 2024; }
 };
 
-// The three windows wired as main wires them, the main window shown.
+// The three windows wired as main wires them, the main window shown; with a journal when one is
+// given.
 struct Program {
     SilentDialogs dialogs;
     FixedClock clock;
-    TForm1 form1{dialogs};
+    TForm1 form1;
     TForm2 form2{form1};
     TForm3 form3{form1, clock};
 
-    Program() { form1.setDialogWindows(&form2, &form3); }
+    explicit Program(Journal *journal = nullptr) : form1(dialogs, journal)
+    {
+        form1.setDialogWindows(&form2, &form3);
+    }
 
     bool show()
     {
@@ -106,9 +122,9 @@ constexpr int AddsPerReset = 100;
 
 // One Add as the user makes it: the three fields typed, the command run. With showLine, the
 // events that follow run too, so that the list lays out and paints the new line.
-void runAdds(benchmark::State &state, bool showLine)
+void runAdds(benchmark::State &state, bool showLine, Journal *journal = nullptr)
 {
-    Program program;
+    Program program(journal);
     TForm1 &form = program.form1;
     const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
     form.log().replaceAll(log);
@@ -130,7 +146,8 @@ void runAdds(benchmark::State &state, bool showLine)
             QCoreApplication::processEvents();
         if (++added == AddsPerReset) {
             state.PauseTiming();
-            form.log().model()->removeRows(static_cast<int>(log.size()), AddsPerReset);
+            while (form.log().count() > log.size())
+                form.log().removeAt(form.log().count() - 1);
             QCoreApplication::processEvents();
             added = 0;
             state.ResumeTiming();
@@ -164,6 +181,155 @@ BENCHMARK(BM_AddHandler)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// Add with the recovery journal: its record written and, with range(1), synced to disk before
+// the handler returns. The difference to BM_Add is the journal's cost; with and without the sync
+// shows the sync's own. The journal lives in the working folder, on a disk (a tmpfs would make
+// the sync free).
+void BM_AddWithJournal(benchmark::State &state)
+{
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-journal-XXXXXX"));
+    Journal journal(dir.path(), state.range(1) ? Journal::Sync::On : Journal::Sync::Off);
+    runAdds(state, true, &journal);
+    journal.discard();
+}
+BENCHMARK(BM_AddWithJournal)
+    ->ArgNames({"reports", "sync"})
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({1000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The log of N reports shown, with the first report's Call 1 typed again on its band and mode.
+struct ShownLog {
+    Program program;
+    QStringList lines;
+    bool shown = false;
+
+    explicit ShownLog(int reports) : lines(bench::generateLogLines(reports))
+    {
+        program.form1.log().replaceAll(lines);
+        program.form1.state.HeaderSet = true;
+        shown = program.show();
+    }
+    TForm1 &form() { return program.form1; }
+    int firstReportRow() const
+    {
+        for (int row = 0; row < lines.size(); ++row) {
+            if (isQsoLine(lines.at(row)))
+                return row;
+        }
+        return -1;
+    }
+};
+
+void typeKey(QWidget *field, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(field, &press);
+    QCoreApplication::sendEvent(field, &release);
+}
+
+// One keystroke in Call 1, the dupe mark updated and painted: a letter, then Backspace, in turn.
+void BM_Call1Keystroke(benchmark::State &state)
+{
+    ShownLog log(static_cast<int>(state.range(0)));
+    if (!log.shown) {
+        state.SkipWithError("the main window was never shown");
+        return;
+    }
+    const int first = log.firstReportRow();
+    TForm1 &form = log.form();
+    form.Edit4->setFocus();
+    // A call that is in the log on the band and mode of its line, but for its last letter.
+    const QString call = cut(log.lines.at(first), qso::Call1).trimmed();
+    form.Edit4->setText(call.chopped(1));
+    QCoreApplication::processEvents();
+    const QString last = call.right(1);
+    bool letter = true;
+    for (auto _ : state) {
+        if (letter)
+            typeKey(form.Edit4, last.at(0).toUpper().unicode(), last);
+        else
+            typeKey(form.Edit4, Qt::Key_Backspace, QString());
+        QCoreApplication::processEvents();
+        letter = !letter;
+    }
+    if (form.Edit4->text() != call && form.Edit4->text() != call.chopped(1))
+        state.SkipWithError("the keys did not reach Call 1");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Call1Keystroke)
+    ->ArgName("reports")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// A Delete in the list answered Yes, the list painted; the line is put back untimed.
+void BM_Delete(benchmark::State &state)
+{
+    ShownLog log(static_cast<int>(state.range(0)));
+    if (!log.shown) {
+        state.SkipWithError("the main window was never shown");
+        return;
+    }
+    TForm1 &form = log.form();
+    log.program.dialogs.answer = Dialogs::Answer::Yes;
+    const int row = form.log().count() / 2;
+    for (auto _ : state) {
+        form.log().select(row);
+        form.deleteSelectedReport();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (form.log().count() != log.lines.size() - 1) {
+            state.SkipWithError("Delete took out no line");
+            break;
+        }
+        form.log().replaceAll(log.lines);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Delete)
+    ->ArgName("reports")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A replace in place: the line taken back into the fields, its number changed, Add.
+void BM_Replace(benchmark::State &state)
+{
+    ShownLog log(static_cast<int>(state.range(0)));
+    if (!log.shown) {
+        state.SkipWithError("the main window was never shown");
+        return;
+    }
+    TForm1 &form = log.form();
+    const int row = form.log().count() / 2;
+    int number = 0;
+    for (auto _ : state) {
+        form.takeBackReport(row);
+        form.Edit6->setText(QString::number(++number % 1000));
+        form.Button4Click();
+        QCoreApplication::processEvents();
+    }
+    if (form.correcting() || log.program.dialogs.boxes > 0 ||
+        form.log().at(row) == log.lines.at(row))
+        state.SkipWithError("the line was not replaced");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Replace)
+    ->ArgName("reports")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // Load through the open dialog, until the list has painted with its last line in view.
