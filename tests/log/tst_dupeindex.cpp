@@ -168,8 +168,7 @@ private Q_SLOTS:
         QTest::newRow("excepting a row past the end") << C{} << "Q1ABC" << int(B20) << int(SSB) << 99 << 2;
         QTest::newRow("except after a delete above") << C{removed(0)} << "Q1ABC" << int(B20) << int(SSB) << 1 << 5;
         QTest::newRow("appended after END-OF-LOG: counts it") << C{appended(qsoLine(B80, CW, "Q5NEW"))} << "Q5NEW" << int(B80) << int(CW) << -1 << 8;
-        QTest::newRow("header and end lines are no contacts") << C{appended(QStringLiteral("CALLSIGN:                     Q7HDR"))} << "Q7HDR" << int(NoBand) << int(SSB) << -1 << -1;
-        QTest::newRow("a line not beginning QSO: is none") << C{appended(QString(qsoLine(B20, SSB, "Q7HDR")).replace(0, 4, QStringLiteral("qso:")))} << "Q7HDR" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("a line not beginning QSO: is none, whatever its columns hold") << C{appended(QString(qsoLine(B20, SSB, "Q7HDR")).replace(0, 4, QStringLiteral("qso:")))} << "Q7HDR" << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("no band found as no band") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << int(NoBand) << int(SSB) << -1 << 8;
         QTest::newRow("band past the table is no band") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << 6 << int(SSB) << -1 << 8;
         QTest::newRow("no band is not 160M") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << int(B160) << int(SSB) << -1 << -1;
@@ -216,7 +215,9 @@ private Q_SLOTS:
                                    "",
                                    "ABCDEFGHIJKLMNOPQRST",
                                    "ABCDEFGHIJKLMNOPQRSTU"};
-        const QStringList others = {"START-OF-LOG: 3.0", "CALLSIGN: Q1ABC", "END-OF-LOG:"};
+        // Lines that are no contact: the header, the end, and a QSO line under another marker.
+        const QStringList others = {"START-OF-LOG: 3.0", "CALLSIGN: Q1ABC", "END-OF-LOG:",
+                                    qsoLine(B20, SSB, "Q1ABC").replace(0, 4, "qso:")};
         std::mt19937 random(20240405);
         const auto below = [&random](int n) { return static_cast<int>(random() % unsigned(n)); };
 
