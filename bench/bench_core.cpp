@@ -1,18 +1,22 @@
 // The log's pure work at 1,000, 10,000 and 100,000 reports: one QSO line and one ADIF record,
 // the three whole files (Save's Cabrillo file, Load's read with the restore, the ADIF export's
-// file), and the recovery journal's record of one Add and its snapshot of the whole log. No
+// file), the recovery journal's record of one Add and its snapshot of the whole log, and the
+// dupe index (its question, the changes that keep it in step with the log, and its rebuild). No
 // window.
 
 #include "adif/AdifRecord.h"
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
 #include "journal/Journal.h"
+#include "log/Bands.h"
+#include "log/DupeIndex.h"
 #include "log/LineCodec.h"
 #include "log/QsoColumns.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 using namespace zorv;
 
@@ -202,6 +206,111 @@ BENCHMARK(BM_JournalSnapshotNoSync)
     ->Apply(reportSizes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The dupe question asked at a keystroke, for each report of the log in turn: every one is found.
+void BM_DupeFirstRow(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QList<QsoEntry> entries = bench::generateEntries(count);
+    DupeIndex index;
+    index.reset(bench::generateLogLines(count));
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const QsoEntry &e = entries.at(i);
+        const int row = index.firstRow(e.call1, e.bandIndex, e.modeIndex);
+        if (row < 0) {
+            state.SkipWithError("a report of the log was not found");
+            break;
+        }
+        benchmark::DoNotOptimize(row);
+        if (++i == entries.size())
+            i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DupeFirstRow)->Apply(reportSizes);
+
+// Changes shrink or grow the log; it is loaded again, untimed, before it is a tenth away from
+// its size.
+void refillWhenDrifted(benchmark::State &state, DupeIndex &index, const QStringList &log)
+{
+    const int drift = std::abs(index.count() - static_cast<int>(log.size()));
+    if (drift * 10 >= log.size()) {
+        state.PauseTiming();
+        index.reset(log);
+        state.ResumeTiming();
+    }
+}
+
+// The delete of the first report: every later row moves up.
+void BM_DupeRemoveFirst(benchmark::State &state)
+{
+    const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
+    const int firstReport = static_cast<int>(log.size() - state.range(0));
+    DupeIndex index;
+    index.reset(log);
+    for (auto _ : state) {
+        index.remove(firstReport);
+        refillWhenDrifted(state, index, log);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DupeRemoveFirst)->Apply(reportSizes);
+
+// A correction: a report anywhere in the log becomes another report, its key with it.
+void BM_DupeReplace(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QStringList log = bench::generateLogLines(count);
+    const int firstReport = static_cast<int>(log.size()) - count;
+    const QList<QsoEntry> entries = bench::generateEntries(count);
+    QStringList corrections;
+    for (const QsoEntry &e : entries) {
+        QsoEntry corrected = e;
+        corrected.bandIndex = nextBandIndex(e.bandIndex);
+        corrections << buildQsoLine(corrected);
+    }
+    DupeIndex index;
+    index.reset(log);
+    int i = 0;
+    for (auto _ : state) {
+        // A stride prime to the count reaches every report, in no order the cache could follow.
+        i = (i + 7919) % count;
+        index.replace(firstReport + i, corrections.at(i));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DupeReplace)->Apply(reportSizes);
+
+// An Add: a new report at the end of the log.
+void BM_DupeAppend(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QStringList log = bench::generateLogLines(count);
+    const QStringList added = log.mid(log.size() - count);
+    DupeIndex index;
+    index.reset(log);
+    qsizetype i = 0;
+    for (auto _ : state) {
+        index.append(added.at(i));
+        if (++i == added.size())
+            i = 0;
+        refillWhenDrifted(state, index, log);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DupeAppend)->Apply(reportSizes);
+
+// The rebuild after a Load, or after Save has moved "END-OF-LOG:" to the end.
+void BM_DupeReset(benchmark::State &state)
+{
+    const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
+    DupeIndex index;
+    for (auto _ : state)
+        index.reset(log);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DupeReset)->Apply(reportSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,35 +3,39 @@
 #include "log/QsoColumns.h"
 #include "log/QsoLine.h"
 
+#include <algorithm>
+
 namespace zorv {
 
-namespace {
-// The band key and mode columns, then Call 1 without blanks; empty for a line never found. Only a
-// line with something in Call 1 is keyed, and such a line reaches past the band and mode
-// columns, so the first four characters are always those two fields and keys cannot run into
-// each other.
-QString dupeKey(const QString &line)
+// Only a line with something in Call 1 is keyed, and such a line reaches past the band and mode
+// columns, so the first four characters are always those two fields and keys cannot run into each
+// other.
+std::optional<DupeIndex::Key> DupeIndex::keyOf(QStringView line)
 {
-    if (cut(QStringView(line), qso::Marker) != marker())
-        return {};
-    QString call = cut(line, qso::Call1);
-    call.remove(QLatin1Char(' '));
-    if (call.isEmpty())
-        return {};
-    QString key;
-    key.reserve(qso::BandKey.width() + qso::Mode.width() + call.size());
-    key += cut(QStringView(line), qso::BandKey);
-    key += cut(QStringView(line), qso::Mode);
-    key += call;
+    if (cut(line, qso::Marker) != marker())
+        return std::nullopt;
+    Key key;
+    const auto take = [&key](QChar c) { key.chars[std::size_t(key.size++)] = c.unicode(); };
+    for (const QChar c : cut(line, qso::BandKey))
+        take(c);
+    for (const QChar c : cut(line, qso::Mode))
+        take(c);
+    const int callStart = key.size;
+    for (const QChar c : cut(line, qso::Call1)) {
+        if (c != QLatin1Char(' '))
+            take(c);
+    }
+    if (key.size == callStart)
+        return std::nullopt;
     return key;
 }
-} // namespace
 
 void DupeIndex::reset(const QStringList &lines)
 {
     const int count = static_cast<int>(lines.size());
     rows_.reset(count);
     keyIds_.clear();
+    keyIds_.reserve(count);
     slotsOfKey_.clear();
     keyOfSlot_.assign(static_cast<std::size_t>(count), -1);
     for (int slot = 0; slot < count; ++slot)
@@ -72,7 +76,10 @@ int DupeIndex::firstRow(const QString &call1, int bandIndex, int modeIndex, int 
     report.date = QStringLiteral("2000-01-01");
     report.time = QStringLiteral("00:00");
     report.call1 = call1;
-    const auto found = keyIds_.constFind(dupeKey(buildQsoLine(report)));
+    const std::optional<Key> key = keyOf(buildQsoLine(report));
+    if (!key)
+        return -1;
+    const auto found = keyIds_.constFind(*key);
     if (found == keyIds_.constEnd())
         return -1;
 
@@ -88,14 +95,14 @@ int DupeIndex::firstRow(const QString &call1, int bandIndex, int modeIndex, int 
 
 int DupeIndex::keyIdOf(const QString &line)
 {
-    const QString key = dupeKey(line);
-    if (key.isEmpty())
+    const std::optional<Key> key = keyOf(line);
+    if (!key)
         return -1;
-    const auto found = keyIds_.constFind(key);
+    const auto found = keyIds_.constFind(*key);
     if (found != keyIds_.constEnd())
         return found.value();
     const int id = static_cast<int>(slotsOfKey_.size());
-    keyIds_.insert(key, id);
+    keyIds_.insert(*key, id);
     slotsOfKey_.emplace_back();
     return id;
 }
@@ -104,18 +111,23 @@ void DupeIndex::enter(int slot, const QString &line)
 {
     const int id = keyIdOf(line);
     keyOfSlot_[static_cast<std::size_t>(slot)] = id;
-    if (id >= 0) {
-        std::set<int> &held = slotsOfKey_[static_cast<std::size_t>(id)];
-        // Appends and resets add slots in rising order, where the hint makes the insert O(1).
-        held.insert(held.end(), slot);
-    }
+    if (id < 0)
+        return;
+    KeySlots &held = slotsOfKey_[static_cast<std::size_t>(id)];
+    // Appends and resets add slots in rising order, to the end.
+    if (held.isEmpty() || held.last() < slot)
+        held.append(slot);
+    else
+        held.insert(std::lower_bound(held.cbegin(), held.cend(), slot), slot);
 }
 
 void DupeIndex::leave(int slot)
 {
     int &id = keyOfSlot_[static_cast<std::size_t>(slot)];
-    if (id >= 0)
-        slotsOfKey_[static_cast<std::size_t>(id)].erase(slot);
+    if (id >= 0) {
+        KeySlots &held = slotsOfKey_[static_cast<std::size_t>(id)];
+        held.erase(std::lower_bound(held.cbegin(), held.cend(), slot));
+    }
     id = -1;
 }
 

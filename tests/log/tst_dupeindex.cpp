@@ -61,7 +61,7 @@ void apply(const Change &change, DupeIndex &index, QStringList &lines)
     }
 }
 
-QString qso(int band, int mode, const QString &call1)
+QString qsoLine(int band, int mode, const QString &call1)
 {
     return buildQsoLine(QsoEntry{band, mode, QStringLiteral("2003-04-05"), QStringLiteral("15:00"),
                                  call1, QStringLiteral("Q2XYZ"), QStringLiteral("59"),
@@ -75,13 +75,12 @@ enum Mode { SSB = 0, CW = 1 };
 QStringList startLog()
 {
     return {
-        QStringLiteral("START-OF-LOG: 3.0"),
-        QStringLiteral("CALLSIGN: Q1ABC"),
-        qso(B20, SSB, "Q1ABC"), // 2
-        qso(B40, SSB, "Q1ABC"), // 3: same call, other band
-        qso(B20, CW, "Q1ABC"),  // 4: same call, other mode
-        qso(B20, SSB, "Q2XYZ"), // 5
-        qso(B20, SSB, "Q1ABC"), // 6: the second of row 2's contact
+        QStringLiteral("START-OF-LOG: 3.0"), QStringLiteral("CALLSIGN: Q1ABC"),
+        qsoLine(B20, SSB, "Q1ABC"), // 2
+        qsoLine(B40, SSB, "Q1ABC"), // 3: same call, other band
+        qsoLine(B20, CW, "Q1ABC"),  // 4: same call, other mode
+        qsoLine(B20, SSB, "Q2XYZ"), // 5
+        qsoLine(B20, SSB, "Q1ABC"), // 6: the second of row 2's contact
         QStringLiteral("END-OF-LOG:"),
     };
 }
@@ -149,40 +148,39 @@ private Q_SLOTS:
         QTest::newRow("any mode but 0 is CW") << C{} << "Q1ABC" << int(B20) << 7 << -1 << 4;
         QTest::newRow("call not in the log") << C{} << "Q9NEW" << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("blanks typed in the call") << C{} << " Q1 ABC " << int(B20) << int(SSB) << -1 << 2;
-        QTest::newRow("empty call is never a dupe") << C{appended(qso(B20, SSB, ""))} << "" << int(B20) << int(SSB) << -1 << -1;
-        QTest::newRow("blank call is never a dupe") << C{appended(qso(B20, SSB, "  "))} << "   " << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("empty call is never a dupe") << C{appended(qsoLine(B20, SSB, ""))} << "" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("blank call is never a dupe") << C{appended(qsoLine(B20, SSB, "  "))} << "   " << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("delete above: the row moves up") << C{removed(0)} << "Q1ABC" << int(B20) << int(SSB) << -1 << 1;
         QTest::newRow("two deletes above") << C{removed(1), removed(0)} << "Q2XYZ" << int(B20) << int(SSB) << -1 << 3;
         QTest::newRow("delete below: the row stays") << C{removed(5)} << "Q1ABC" << int(B20) << int(SSB) << -1 << 2;
         QTest::newRow("first deleted: the second is found") << C{removed(2)} << "Q1ABC" << int(B20) << int(SSB) << -1 << 5;
         QTest::newRow("both deleted") << C{removed(6), removed(2)} << "Q1ABC" << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("delete outside the log changes nothing") << C{removed(8), removed(-1)} << "Q1ABC" << int(B20) << int(SSB) << -1 << 2;
-        QTest::newRow("replace to another band: old key") << C{replaced(2, qso(B15, SSB, "Q1ABC"))} << "Q1ABC" << int(B20) << int(SSB) << -1 << 6;
-        QTest::newRow("replace to another band: new key") << C{replaced(2, qso(B15, SSB, "Q1ABC"))} << "Q1ABC" << int(B15) << int(SSB) << -1 << 2;
-        QTest::newRow("replace both: the contact disappears") << C{replaced(2, qso(B20, SSB, "Q9NEW")), replaced(6, qso(B20, CW, "Q1ABC"))} << "Q1ABC" << int(B20) << int(SSB) << -1 << -1;
-        QTest::newRow("replace a later line into the contact") << C{replaced(5, qso(B10, CW, "Q2XYZ"))} << "Q2XYZ" << int(B10) << int(CW) << -1 << 5;
-        QTest::newRow("replace with the same line") << C{replaced(2, qso(B20, SSB, "Q1ABC"))} << "Q1ABC" << int(B20) << int(SSB) << -1 << 2;
-        QTest::newRow("replace outside the log changes nothing") << C{replaced(8, qso(B80, SSB, "Q1ABC"))} << "Q1ABC" << int(B80) << int(SSB) << -1 << -1;
+        QTest::newRow("replace to another band: old key") << C{replaced(2, qsoLine(B15, SSB, "Q1ABC"))} << "Q1ABC" << int(B20) << int(SSB) << -1 << 6;
+        QTest::newRow("replace to another band: new key") << C{replaced(2, qsoLine(B15, SSB, "Q1ABC"))} << "Q1ABC" << int(B15) << int(SSB) << -1 << 2;
+        QTest::newRow("replace both: the contact disappears") << C{replaced(2, qsoLine(B20, SSB, "Q9NEW")), replaced(6, qsoLine(B20, CW, "Q1ABC"))} << "Q1ABC" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("replace a later line into the contact") << C{replaced(5, qsoLine(B10, CW, "Q2XYZ"))} << "Q2XYZ" << int(B10) << int(CW) << -1 << 5;
+        QTest::newRow("replace with the same line") << C{replaced(2, qsoLine(B20, SSB, "Q1ABC"))} << "Q1ABC" << int(B20) << int(SSB) << -1 << 2;
+        QTest::newRow("replace outside the log changes nothing") << C{replaced(8, qsoLine(B80, SSB, "Q1ABC"))} << "Q1ABC" << int(B80) << int(SSB) << -1 << -1;
         QTest::newRow("under correction: the second is found") << C{} << "Q1ABC" << int(B20) << int(SSB) << 2 << 6;
         QTest::newRow("under correction: the only one") << C{} << "Q2XYZ" << int(B20) << int(SSB) << 5 << -1;
         QTest::newRow("excepting another line changes nothing") << C{} << "Q1ABC" << int(B20) << int(SSB) << 3 << 2;
         QTest::newRow("excepting a row past the end") << C{} << "Q1ABC" << int(B20) << int(SSB) << 99 << 2;
         QTest::newRow("except after a delete above") << C{removed(0)} << "Q1ABC" << int(B20) << int(SSB) << 1 << 5;
-        QTest::newRow("appended after END-OF-LOG: counts it") << C{appended(qso(B80, CW, "Q5NEW"))} << "Q5NEW" << int(B80) << int(CW) << -1 << 8;
-        QTest::newRow("header and end lines are no contacts") << C{appended(QStringLiteral("CALLSIGN:                     Q7HDR"))} << "Q7HDR" << int(NoBand) << int(SSB) << -1 << -1;
-        QTest::newRow("a line not beginning QSO: is none") << C{appended(QString(qso(B20, SSB, "Q7HDR")).replace(0, 4, QStringLiteral("qso:")))} << "Q7HDR" << int(B20) << int(SSB) << -1 << -1;
-        QTest::newRow("no band found as no band") << C{appended(qso(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << int(NoBand) << int(SSB) << -1 << 8;
-        QTest::newRow("band past the table is no band") << C{appended(qso(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << 6 << int(SSB) << -1 << 8;
-        QTest::newRow("no band is not 160M") << C{appended(qso(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << int(B160) << int(SSB) << -1 << -1;
-        QTest::newRow("typed call cut to 20, as stored") << C{appended(qso(B20, SSB, "ABCDEFGHIJKLMNOPQRSTUV"))} << "ABCDEFGHIJKLMNOPQRSTXY" << int(B20) << int(SSB) << -1 << 8;
-        QTest::newRow("a 19-letter call is not its 20-letter neighbour") << C{appended(qso(B20, SSB, "ABCDEFGHIJKLMNOPQRST"))} << "ABCDEFGHIJKLMNOPQRS" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("appended after END-OF-LOG: counts it") << C{appended(qsoLine(B80, CW, "Q5NEW"))} << "Q5NEW" << int(B80) << int(CW) << -1 << 8;
+        QTest::newRow("a line not beginning QSO: is none, whatever its columns hold") << C{appended(QString(qsoLine(B20, SSB, "Q7HDR")).replace(0, 4, QStringLiteral("qso:")))} << "Q7HDR" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("no band found as no band") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << int(NoBand) << int(SSB) << -1 << 8;
+        QTest::newRow("band past the table is no band") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << 6 << int(SSB) << -1 << 8;
+        QTest::newRow("no band is not 160M") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << int(B160) << int(SSB) << -1 << -1;
+        QTest::newRow("typed call cut to 20, as stored") << C{appended(qsoLine(B20, SSB, "ABCDEFGHIJKLMNOPQRSTUV"))} << "ABCDEFGHIJKLMNOPQRSTXY" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("a 19-letter call is not its 20-letter neighbour") << C{appended(qsoLine(B20, SSB, "ABCDEFGHIJKLMNOPQRST"))} << "ABCDEFGHIJKLMNOPQRS" << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("loaded line with a blank inside Call 1") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1 DEF                   Q2XYZ         59     123"))} << "Q1DEF" << int(B20) << int(SSB) << -1 << 8;
-        QTest::newRow("Polish letters") << C{appended(qso(B20, SSB, "SQ9ŁÓDŹ"))} << "SQ9ŁÓDŹ" << int(B20) << int(SSB) << -1 << 8;
-        QTest::newRow("Polish letter is not its plain one") << C{appended(qso(B20, SSB, "SQ9ŁÓDŹ"))} << "SQ9LODZ" << int(B20) << int(SSB) << -1 << -1;
-        QTest::newRow("reset forgets the old log") << C{resetTo({qso(B10, CW, "Q5NEW")})} << "Q1ABC" << int(B20) << int(SSB) << -1 << -1;
-        QTest::newRow("reset: rows of the new log") << C{resetTo({QStringLiteral("START-OF-LOG: 3.0"), qso(B10, CW, "Q5NEW")})} << "Q5NEW" << int(B10) << int(CW) << -1 << 1;
-        QTest::newRow("reset to nothing, then append") << C{resetTo({}), appended(qso(B20, SSB, "Q1ABC"))} << "Q1ABC" << int(B20) << int(SSB) << -1 << 0;
-        QTest::newRow("delete, append, delete above") << C{removed(2), appended(qso(B20, SSB, "Q1ABC")), removed(5), removed(0)} << "Q1ABC" << int(B20) << int(SSB) << -1 << 5;
+        QTest::newRow("Polish letters") << C{appended(qsoLine(B20, SSB, "SQ9ŁÓDŹ"))} << "SQ9ŁÓDŹ" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("Polish letter is not its plain one") << C{appended(qsoLine(B20, SSB, "SQ9ŁÓDŹ"))} << "SQ9LODZ" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("reset forgets the old log") << C{resetTo({qsoLine(B10, CW, "Q5NEW")})} << "Q1ABC" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("reset: rows of the new log") << C{resetTo({QStringLiteral("START-OF-LOG: 3.0"), qsoLine(B10, CW, "Q5NEW")})} << "Q5NEW" << int(B10) << int(CW) << -1 << 1;
+        QTest::newRow("reset to nothing, then append") << C{resetTo({}), appended(qsoLine(B20, SSB, "Q1ABC"))} << "Q1ABC" << int(B20) << int(SSB) << -1 << 0;
+        QTest::newRow("delete, append, delete above") << C{removed(2), appended(qsoLine(B20, SSB, "Q1ABC")), removed(5), removed(0)} << "Q1ABC" << int(B20) << int(SSB) << -1 << 5;
         // clang-format on
     }
 
@@ -217,7 +215,9 @@ private Q_SLOTS:
                                    "",
                                    "ABCDEFGHIJKLMNOPQRST",
                                    "ABCDEFGHIJKLMNOPQRSTU"};
-        const QStringList others = {"START-OF-LOG: 3.0", "CALLSIGN: Q1ABC", "END-OF-LOG:"};
+        // Lines that are no contact: the header, the end, and a QSO line under another marker.
+        const QStringList others = {"START-OF-LOG: 3.0", "CALLSIGN: Q1ABC", "END-OF-LOG:",
+                                    qsoLine(B20, SSB, "Q1ABC").replace(0, 4, "qso:")};
         std::mt19937 random(20240405);
         const auto below = [&random](int n) { return static_cast<int>(random() % unsigned(n)); };
 
@@ -231,7 +231,7 @@ private Q_SLOTS:
             const int mode = below(2);
             const QString &call = calls.at(below(static_cast<int>(calls.size())));
             contact = contactOf(band, mode, call);
-            return qso(band, mode, call);
+            return qsoLine(band, mode, call);
         };
 
         DupeIndex index;
