@@ -208,7 +208,9 @@ private Q_SLOTS:
         QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("ZORV Contest"));
-        QVERIFY(p->dialogs.messages.at(0).text.contains(QStringLiteral("5:")));
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QCOMPARE(p->dialogs.messages.at(0).text,
+                 QStringLiteral("„5:” nie jest poprawną liczbą całkowitą."));
         QCOMPARE(p->form1.Edit3->text(), QStringLiteral("5:07"));
         QCOMPARE(p->form1.UpDown1->position(), 7); // the key step changed nothing
         p->form1.UpDown1->click(UpDown::Button::Up);

@@ -139,11 +139,16 @@ private Q_SLOTS:
         p->form1.Button1Click();
         QCOMPARE(p->dialogs.messages.size(), 2);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Nagłówek Cabrillo"));
-        QVERIFY(p->dialogs.messages.at(0).text.startsWith(
-            QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\n")));
+        QCOMPARE(p->dialogs.messages.at(0).text,
+                 QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\n"
+                                "W celu wprowadzenia zmian w wyjściowym pliku Cabrillo\n"
+                                "należy użyć zewnętrznego edytora (np. Notatnika)\n"
+                                "po zakończeniu działania programu."));
         QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Cabrillo header"));
-        QVERIFY(p->dialogs.messages.at(1).text.endsWith(
-            QStringLiteral("to make changes in Cabrillo output file.")));
+        QCOMPARE(p->dialogs.messages.at(1).text,
+                 QStringLiteral("Sorry, but you cannot change Cabrillo file header now!\n"
+                                "Please use external editor like Notepad after end of program\n"
+                                "to make changes in Cabrillo output file."));
         QVERIFY(!p->form2.isVisible());
         QCOMPARE(p->form1.log().count(), 12);
     }

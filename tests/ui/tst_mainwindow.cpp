@@ -227,15 +227,40 @@ private Q_SLOTS:
         const auto &en = p->dialogs.messages.at(1);
         QCOMPARE(pl.icon, Dialogs::Icon::Information);
         QCOMPARE(pl.caption, QStringLiteral("Pomoc"));
-        QVERIFY(pl.text.startsWith(QStringLiteral(
-            "Program służący do wprowadzenia nasłuchów przeprowadzonych w czasie ZORVC.\n")));
-        QVERIFY(pl.text.contains(QStringLiteral("zostana utracone.!\n\nPo skończeniu")));
-        QVERIFY(pl.text.endsWith(QStringLiteral("\n\nWersja 1.00")));
+        QCOMPARE(pl.text,
+                 QStringLiteral(
+                     "Program służący do wprowadzenia nasłuchów przeprowadzonych w czasie ZORVC.\n"
+                     "Klawisze skrótów (przy kursorze w jednym z pól: Znak1, Znak2, Numer "
+                     "odebrany):\n"
+                     "1. PgUp/PgDn - zmiana czasu nasłuchu\n"
+                     "2. Alt+B  - zmiana pasma (band)\n"
+                     "3. Alt+M  - zmiana emisji\n"
+                     "4. ENTER przemieszcza kursor z pola do pola i loguje nasłuch\n"
+                     "Program nie nadaje się do wprowadzania nasłuchów 'on-line' - w przypadku "
+                     "zaniku zasilania \n"
+                     "wszystkie nie zapisane dane zostana utracone.!\n"
+                     "\n"
+                     "Po skończeniu wprowadzania danych wygenerowany plik Cabrillo należy "
+                     "przesłać \n"
+                     "do organizatora zawodów.\n"
+                     "\n"
+                     "Wersja 1.00"));
+        QCOMPARE(en.icon, Dialogs::Icon::Information);
         QCOMPARE(en.caption, QStringLiteral("Help"));
-        QVERIFY(en.text.contains(
-            QStringLiteral("Shortkeys (if cursor is in one of the fields: Call 1, Call 2, "
-                           "Number Rcvd ):\n1. PgUp/PgDn - time changes\n2. Alt+B  - band")));
-        QVERIFY(en.text.endsWith(QStringLiteral("ZORVContest.\n\nVersion 1.00")));
+        QCOMPARE(en.text,
+                 QStringLiteral(
+                     "Program is designed to write received QSOs after ZORVContest.\n"
+                     "Shortkeys (if cursor is in one of the fields: Call 1, Call 2, Number Rcvd "
+                     "):\n"
+                     "1. PgUp/PgDn - time changes\n"
+                     "2. Alt+B  - band changes\n"
+                     "3. Alt+M  - mode changes\n"
+                     "4. ENTER - moves cursor between fields and logs QSO\n"
+                     "\n"
+                     "Program generates Cabrillo file, that must be mailed to official e-mail "
+                     "adres of ZORVContest.\n"
+                     "\n"
+                     "Version 1.00"));
     }
 
     void closingWithNothingUnsavedEndsTheProgram()
