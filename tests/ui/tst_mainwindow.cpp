@@ -11,6 +11,23 @@
 
 using namespace zorv;
 
+namespace {
+// What the user reads on a control: a window's title, a label's or a button's text, a frame's
+// title.
+QString caption(const QWidget *widget)
+{
+    if (widget->isWindow())
+        return widget->windowTitle();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    return QStringLiteral("<no caption on %1>").arg(widget->objectName());
+}
+} // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 
@@ -193,28 +210,63 @@ private Q_SLOTS:
         QCOMPARE(p->form1.Label2->text(), QStringLiteral("marker"));
     }
 
+    // Every caption of the two dialogs in both languages. A dialog takes the language chosen in
+    // the main window only when its language routine runs again.
+    void dialogsFollowTheLanguageWhenTheirRoutinesRun_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("control"); // empty for the dialog's title
+        QTest::addColumn<QString>("polish");
+        QTest::addColumn<QString>("english");
+        // clang-format off
+        QTest::newRow("Form2 title")     << "Form2" << ""          << "Nagłówek Cabrillo"                                  << "Cabrillo Header";
+        QTest::newRow("Form2 Label4")    << "Form2" << "Label4"    << "Używany znak"                                       << "Used call";
+        QTest::newRow("Form2 Label5")    << "Form2" << "Label5"    << "Imię i nazwisko"                                    << "Name and Surname";
+        QTest::newRow("Form2 Label7")    << "Form2" << "Label7"    << "Adres"                                              << "Address";
+        QTest::newRow("Form2 Label8")    << "Form2" << "Label8"    << "Liczba punktów"                                     << "Claimed Score";
+        QTest::newRow("Form2 Label9")    << "Form2" << "Label9"    << "Znaki wszystkich operatorów (oddzielone spacjami)"  << "Calls of all operators (separated by SPACE)";
+        QTest::newRow("Form2 Label10")   << "Form2" << "Label10"   << "Komentarz"                                          << "Soapbox comments";
+        QTest::newRow("Form2 Label11")   << "Form2" << "Label11"   << "Ulica"                                              << "Street";
+        QTest::newRow("Form2 Label12")   << "Form2" << "Label12"   << "Miasto"                                             << "City";
+        QTest::newRow("Form2 Label13")   << "Form2" << "Label13"   << "Kraj"                                               << "Country";
+        QTest::newRow("Form2 GroupBox1") << "Form2" << "GroupBox1" << "Kategoria"                                          << "Category";
+        QTest::newRow("Form2 Button1")   << "Form2" << "Button1"   << "Anuluj"                                             << "Cancel";
+        QTest::newRow("Form2 Label6")    << "Form2" << "Label6"    << "E-mail"                                             << "E-mail";
+        QTest::newRow("Form2 Button3")   << "Form2" << "Button3"   << "OK"                                                 << "OK";
+        QTest::newRow("Form2 Label1")    << "Form2" << "Label1"    << "SWL Mixed Mode"                                     << "SWL Mixed Mode";
+        QTest::newRow("Form3 title")     << "Form3" << ""          << "Zapis pliku ADIF"                                   << "ADIF file";
+        QTest::newRow("Form3 Label1")    << "Form3" << "Label1"    << "Komentarz dla wszystkich rekordów:"                 << "Comment for all records:";
+        QTest::newRow("Form3 Label2")    << "Form3" << "Label2"    << "Operator"                                           << "Operator";
+        QTest::newRow("Form3 CheckBox1") << "Form3" << "CheckBox1" << "Dodaj pole częstotliwości"                          << "Add FREQ to all records";
+        QTest::newRow("Form3 Button1")   << "Form3" << "Button1"   << "Zapisz"                                             << "Save";
+        QTest::newRow("Form3 Button2")   << "Form3" << "Button2"   << "Powrót"                                             << "Exit";
+        // clang-format on
+    }
+
     void dialogsFollowTheLanguageWhenTheirRoutinesRun()
     {
-        QCOMPARE(p->form2.windowTitle(), QStringLiteral("Nagłówek Cabrillo"));
-        QCOMPARE(p->form3.windowTitle(), QStringLiteral("Zapis pliku ADIF"));
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+        QFETCH(QString, polish);
+        QFETCH(QString, english);
+        QWidget *window = dialog == QLatin1String("Form2") ? static_cast<QWidget *>(&p->form2)
+                                                           : static_cast<QWidget *>(&p->form3);
+        QCOMPARE(window->objectName(), dialog);
+        const QWidget *shown = control.isEmpty() ? window : window->findChild<QWidget *>(control);
+        QVERIFY(shown);
+        const auto runLanguageRoutines = [this] {
+            p->form2.jezyk1();
+            p->form3.jezyk3();
+        };
+
+        QCOMPARE(caption(shown), polish);
         p->form1.RadioButton2->setChecked(true);
-        // Each dialog takes the new language only when its routine runs again.
-        QCOMPARE(p->form2.Button1->text(), QStringLiteral("Anuluj"));
-        p->form2.jezyk1();
-        p->form3.jezyk3();
-        QCOMPARE(p->form2.windowTitle(), QStringLiteral("Cabrillo Header"));
-        QCOMPARE(p->form2.Label9->text(),
-                 QStringLiteral("Calls of all operators (separated by SPACE)"));
-        QCOMPARE(p->form2.GroupBox1->title(), QStringLiteral("Category"));
-        QCOMPARE(p->form2.Button1->text(), QStringLiteral("Cancel"));
-        QCOMPARE(p->form2.Label6->text(), QStringLiteral("E-mail"));
-        QCOMPARE(p->form2.Button3->text(), QStringLiteral("OK"));
-        QCOMPARE(p->form2.Label1->text(), QStringLiteral("SWL Mixed Mode"));
-        QCOMPARE(p->form3.windowTitle(), QStringLiteral("ADIF file"));
-        QCOMPARE(p->form3.Button1->text(), QStringLiteral("Save"));
-        QCOMPARE(p->form3.Button2->text(), QStringLiteral("Exit"));
-        QCOMPARE(p->form3.CheckBox1->text(), QStringLiteral("Add FREQ to all records"));
-        QCOMPARE(p->form3.Label2->text(), QStringLiteral("Operator"));
+        QCOMPARE(caption(shown), polish);
+        runLanguageRoutines();
+        QCOMPARE(caption(shown), english);
+        p->form1.RadioButton1->setChecked(true);
+        runLanguageRoutines();
+        QCOMPARE(caption(shown), polish);
     }
 
     void helpBoxFollowsTheLanguageOfTheMoment()
