@@ -178,7 +178,8 @@ private Q_SLOTS:
                                              "END-OF-LOG:\r\n"));
         const LoadOutcome loaded = readCabrillo(name);
         QVERIFY(loaded.ok);
-        QCOMPARE(loaded.lines, linesFromFile(log));
+        QCOMPARE(loaded.lines, QStringList({QStringLiteral("NAME: Zażółć gęślą jaźń ŁÓDŹ"),
+                                            QStringLiteral("ADDRESS: Kraków")}));
     }
 
     void characterOutsideWindows1250RefusesTheSave()

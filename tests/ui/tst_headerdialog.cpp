@@ -192,15 +192,19 @@ private Q_SLOTS:
         QCOMPARE(p->form2.Edit7->text(), QStringLiteral("012"));
     }
 
-    void requiredFieldsShareOneColour()
+    // Light blue behind every field the header cannot go without, and behind no other.
+    void requiredFieldsAreLightBlue()
     {
-        const QColor required = p->form2.Edit1->palette().color(QPalette::Base);
-        for (QWidget *w :
-             {static_cast<QWidget *>(p->form2.Edit2), static_cast<QWidget *>(p->form2.Edit4),
-              static_cast<QWidget *>(p->form2.Edit5)})
-            QCOMPARE(w->palette().color(QPalette::Base), required);
-        QCOMPARE(p->form2.GroupBox1->palette().color(QPalette::Window), required);
-        QVERIFY(p->form2.Edit3->palette().color(QPalette::Base) != required);
+        const QColor lightBlue(166, 202, 240);
+        QCOMPARE(p->form2.Edit1->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->form2.Edit2->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->form2.Edit4->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->form2.Edit5->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->form2.GroupBox1->palette().color(QPalette::Window), lightBlue);
+        for (const QWidget *optional :
+             {p->form2.Edit3, p->form2.Edit6, p->form2.Edit7, p->form2.Edit8})
+            QVERIFY2(optional->palette().color(QPalette::Base) != lightBlue,
+                     qPrintable(optional->objectName()));
     }
 };
 
