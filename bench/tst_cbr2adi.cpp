@@ -81,21 +81,21 @@ private Q_SLOTS:
         // dialog's text can be refused: it goes into every record, the first at line 4, after the
         // three lines of the ADIF header.
         // clang-format off
-        QTest::newRow("Windows-1250, CR LF")                             << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                           << QStringList()                     << 0;
-        QTest::newRow("Windows-1250, LF, CR LF and CR alone")            << fileBytes(polish, Bytes::Windows1250, mixed)                            << QStringList()                     << 0;
-        QTest::newRow("Windows-1250, empty lines between CR and LF")     << fileBytes(polish, Bytes::Windows1250, {"\r", "\n", "\r\r\n\n"})           << QStringList()                     << 0;
-        QTest::newRow("Windows-1250, no final line end")                 << fileBytes(polish, Bytes::Windows1250, {"\n"}).chopped(1)                 << QStringList()                     << 0;
-        QTest::newRow("UTF-8, mixed line ends")                          << fileBytes(polish, Bytes::Utf8, mixed)                                   << QStringList()                     << 0;
-        QTest::newRow("UTF-8 with a byte-order mark")                    << fileBytes(polish, Bytes::Utf8WithMark, {"\r\n"})                        << QStringList()                     << 0;
-        QTest::newRow("UTF-8 with two byte-order marks")                 << QByteArray("\xEF\xBB\xBF") + fileBytes(polish, Bytes::Utf8WithMark, {"\n"}) << QStringList()                     << 0;
-        QTest::newRow("UTF-8 with a byte-order mark before a QSO line")  << markInside                                                              << QStringList()                     << 0;
-        QTest::newRow("UTF-8 but for one byte in the last line")         << brokenAtEnd                                                             << QStringList()                     << 0;
-        QTest::newRow("every option of the dialog")                      << fileBytes(polish, Bytes::Windows1250, mixed)                            << everyOption                       << 0;
-        QTest::newRow("empty file")                                      << QByteArray()                                                            << QStringList()                     << 0;
-        QTest::newRow("only a byte-order mark")                          << QByteArray("\xEF\xBB\xBF")                                              << QStringList()                     << 0;
-        QTest::newRow("UTF-8 Cyrillic call read as Windows-1250")        << fileBytes(cyrillic, Bytes::Utf8, {"\n"})                                << QStringList()                     << 0;
-        QTest::newRow("comment beyond Windows-1250 refused")             << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                          << QStringList{"--comment", "Жук"}   << 4;
-        QTest::newRow("operator beyond Windows-1250 refused")            << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                          << QStringList{"--operator", "ЖУК"}  << 4;
+        QTest::newRow("Windows-1250, CR LF")                            << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                 << QStringList()                    << 0;
+        QTest::newRow("Windows-1250, LF, CR LF and CR alone")           << fileBytes(polish, Bytes::Windows1250, mixed)                    << QStringList()                    << 0;
+        QTest::newRow("Windows-1250, empty lines between CR and LF")    << fileBytes(polish, Bytes::Windows1250, {"\r", "\n", "\r\r\n\n"}) << QStringList()                    << 0;
+        QTest::newRow("Windows-1250, no final line end")                << fileBytes(polish, Bytes::Windows1250, {"\n"}).chopped(1)        << QStringList()                    << 0;
+        QTest::newRow("UTF-8, mixed line ends")                         << fileBytes(polish, Bytes::Utf8, mixed)                           << QStringList()                    << 0;
+        QTest::newRow("UTF-8 with a byte-order mark")                   << fileBytes(polish, Bytes::Utf8WithMark, {"\r\n"})                << QStringList()                    << 0;
+        QTest::newRow("UTF-8 with two byte-order marks")                << QByteArray("\xEF\xBB\xBF") + fileBytes(polish, Bytes::Utf8WithMark, {"\n"}) << QStringList()        << 0;
+        QTest::newRow("UTF-8 with a byte-order mark before a QSO line") << markInside                                                      << QStringList()                    << 0;
+        QTest::newRow("UTF-8 but for one byte in the last line")        << brokenAtEnd                                                     << QStringList()                    << 0;
+        QTest::newRow("every option of the dialog")                     << fileBytes(polish, Bytes::Windows1250, mixed)                    << everyOption                      << 0;
+        QTest::newRow("empty file")                                     << QByteArray()                                                    << QStringList()                    << 0;
+        QTest::newRow("only a byte-order mark")                         << QByteArray("\xEF\xBB\xBF")                                      << QStringList()                    << 0;
+        QTest::newRow("UTF-8 Cyrillic call read as Windows-1250")       << fileBytes(cyrillic, Bytes::Utf8, {"\n"})                        << QStringList()                    << 0;
+        QTest::newRow("comment beyond Windows-1250 refused")            << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                 << QStringList{"--comment", "Жук"}  << 4;
+        QTest::newRow("operator beyond Windows-1250 refused")           << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                 << QStringList{"--operator", "ЖУК"} << 4;
         // clang-format on
     }
 

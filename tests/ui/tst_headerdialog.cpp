@@ -84,24 +84,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("polish");
         QTest::addColumn<QString>("english");
         const QString blue = QStringLiteral("\nWszystkie niebieskie pola muszą być wypełnione!");
-        QTest::newRow("call and name empty reports the call")
-            << ""
-            << ""
-            << "s"
-            << "Proszę wprowadzić znak używany podczas zawodów!" + blue
-            << "Please insert used call!\nAll blue fields must be completed!";
-        QTest::newRow("name empty") << "X"
-                                    << ""
-                                    << "s"
-                                    << "Proszę wprowadzić imię i nazwisko!" + blue
-                                    << "Please insert your full name!\nAll blue fields must be "
-                                       "completed!";
-        QTest::newRow("street empty") << "X"
-                                      << "N"
-                                      << ""
-                                      << "Proszę wprowadzić adres!" + blue
-                                      << "Please insert your address!\nAll blue fields must be "
-                                         "completed!";
+        // clang-format off
+        QTest::newRow("call and name empty reports the call") << ""  << ""  << "s" << "Proszę wprowadzić znak używany podczas zawodów!" + blue << "Please insert used call!\nAll blue fields must be completed!";
+        QTest::newRow("name empty")                           << "X" << ""  << "s" << "Proszę wprowadzić imię i nazwisko!" + blue              << "Please insert your full name!\nAll blue fields must be completed!";
+        QTest::newRow("street empty")                         << "X" << "N" << ""  << "Proszę wprowadzić adres!" + blue                        << "Please insert your address!\nAll blue fields must be completed!";
+        // clang-format on
     }
 
     void okRefusesTheFirstMissingField()

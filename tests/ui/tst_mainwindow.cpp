@@ -66,29 +66,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Edit1") << "Edit1" << QRect(16, 24, 121, 21);
-        QTest::newRow("Button1") << "Button1" << QRect(160, 16, 153, 33);
-        QTest::newRow("ListBox1") << "ListBox1" << QRect(16, 200, 577, 177);
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(152, 80, 73, 21);
-        QTest::newRow("Edit2") << "Edit2" << QRect(16, 80, 121, 21);
-        QTest::newRow("Edit3") << "Edit3" << QRect(328, 80, 73, 21);
-        QTest::newRow("Edit4") << "Edit4" << QRect(24, 144, 105, 21);
-        QTest::newRow("Edit9") << "Edit9" << QRect(152, 144, 100, 21);
-        QTest::newRow("Edit5") << "Edit5" << QRect(336, 144, 73, 21);
-        QTest::newRow("Edit6") << "Edit6" << QRect(258, 144, 73, 21);
-        QTest::newRow("Button4") << "Button4" << QRect(432, 72, 81, 103);
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(240, 80, 73, 21);
-        QTest::newRow("UpDown1") << "UpDown1" << QRect(400, 80, 16, 24);
-        QTest::newRow("Button2") << "Button2" << QRect(208, 392, 97, 25);
-        QTest::newRow("Button7") << "Button7" << QRect(320, 392, 97, 25);
-        QTest::newRow("Button3") << "Button3" << QRect(432, 392, 73, 25);
-        QTest::newRow("Button5") << "Button5" << QRect(512, 392, 81, 25);
-        QTest::newRow("Button6") << "Button6" << QRect(96, 392, 89, 25);
+        // clang-format off
+        QTest::newRow("Edit1")        << "Edit1"        << QRect(16, 24, 121, 21);
+        QTest::newRow("Button1")      << "Button1"      << QRect(160, 16, 153, 33);
+        QTest::newRow("ListBox1")     << "ListBox1"     << QRect(16, 200, 577, 177);
+        QTest::newRow("ComboBox1")    << "ComboBox1"    << QRect(152, 80, 73, 21);
+        QTest::newRow("Edit2")        << "Edit2"        << QRect(16, 80, 121, 21);
+        QTest::newRow("Edit3")        << "Edit3"        << QRect(328, 80, 73, 21);
+        QTest::newRow("Edit4")        << "Edit4"        << QRect(24, 144, 105, 21);
+        QTest::newRow("Edit9")        << "Edit9"        << QRect(152, 144, 100, 21);
+        QTest::newRow("Edit5")        << "Edit5"        << QRect(336, 144, 73, 21);
+        QTest::newRow("Edit6")        << "Edit6"        << QRect(258, 144, 73, 21);
+        QTest::newRow("Button4")      << "Button4"      << QRect(432, 72, 81, 103);
+        QTest::newRow("ComboBox2")    << "ComboBox2"    << QRect(240, 80, 73, 21);
+        QTest::newRow("UpDown1")      << "UpDown1"      << QRect(400, 80, 16, 24);
+        QTest::newRow("Button2")      << "Button2"      << QRect(208, 392, 97, 25);
+        QTest::newRow("Button7")      << "Button7"      << QRect(320, 392, 97, 25);
+        QTest::newRow("Button3")      << "Button3"      << QRect(432, 392, 73, 25);
+        QTest::newRow("Button5")      << "Button5"      << QRect(512, 392, 81, 25);
+        QTest::newRow("Button6")      << "Button6"      << QRect(96, 392, 89, 25);
         QTest::newRow("RadioButton1") << "RadioButton1" << QRect(24, 384, 57, 17);
         QTest::newRow("RadioButton2") << "RadioButton2" << QRect(24, 400, 57, 17);
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(16, 112, 121, 65);
-        QTest::newRow("GroupBox2") << "GroupBox2" << QRect(144, 112, 276, 65);
-        QTest::newRow("Image1") << "Image1" << QRect(536, 24, 57, 145);
+        QTest::newRow("GroupBox1")    << "GroupBox1"    << QRect(16, 112, 121, 65);
+        QTest::newRow("GroupBox2")    << "GroupBox2"    << QRect(144, 112, 276, 65);
+        QTest::newRow("Image1")       << "Image1"       << QRect(536, 24, 57, 145);
+        // clang-format on
     }
 
     void controlsStandWhereDesigned()
@@ -219,27 +221,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("polish");
         QTest::addColumn<QString>("english");
         // clang-format off
-        QTest::newRow("Form2 title")     << "Form2" << ""          << "Nagłówek Cabrillo"                                  << "Cabrillo Header";
-        QTest::newRow("Form2 Label4")    << "Form2" << "Label4"    << "Używany znak"                                       << "Used call";
-        QTest::newRow("Form2 Label5")    << "Form2" << "Label5"    << "Imię i nazwisko"                                    << "Name and Surname";
-        QTest::newRow("Form2 Label7")    << "Form2" << "Label7"    << "Adres"                                              << "Address";
-        QTest::newRow("Form2 Label8")    << "Form2" << "Label8"    << "Liczba punktów"                                     << "Claimed Score";
-        QTest::newRow("Form2 Label9")    << "Form2" << "Label9"    << "Znaki wszystkich operatorów (oddzielone spacjami)"  << "Calls of all operators (separated by SPACE)";
-        QTest::newRow("Form2 Label10")   << "Form2" << "Label10"   << "Komentarz"                                          << "Soapbox comments";
-        QTest::newRow("Form2 Label11")   << "Form2" << "Label11"   << "Ulica"                                              << "Street";
-        QTest::newRow("Form2 Label12")   << "Form2" << "Label12"   << "Miasto"                                             << "City";
-        QTest::newRow("Form2 Label13")   << "Form2" << "Label13"   << "Kraj"                                               << "Country";
-        QTest::newRow("Form2 GroupBox1") << "Form2" << "GroupBox1" << "Kategoria"                                          << "Category";
-        QTest::newRow("Form2 Button1")   << "Form2" << "Button1"   << "Anuluj"                                             << "Cancel";
-        QTest::newRow("Form2 Label6")    << "Form2" << "Label6"    << "E-mail"                                             << "E-mail";
-        QTest::newRow("Form2 Button3")   << "Form2" << "Button3"   << "OK"                                                 << "OK";
-        QTest::newRow("Form2 Label1")    << "Form2" << "Label1"    << "SWL Mixed Mode"                                     << "SWL Mixed Mode";
-        QTest::newRow("Form3 title")     << "Form3" << ""          << "Zapis pliku ADIF"                                   << "ADIF file";
-        QTest::newRow("Form3 Label1")    << "Form3" << "Label1"    << "Komentarz dla wszystkich rekordów:"                 << "Comment for all records:";
-        QTest::newRow("Form3 Label2")    << "Form3" << "Label2"    << "Operator"                                           << "Operator";
-        QTest::newRow("Form3 CheckBox1") << "Form3" << "CheckBox1" << "Dodaj pole częstotliwości"                          << "Add FREQ to all records";
-        QTest::newRow("Form3 Button1")   << "Form3" << "Button1"   << "Zapisz"                                             << "Save";
-        QTest::newRow("Form3 Button2")   << "Form3" << "Button2"   << "Powrót"                                             << "Exit";
+        QTest::newRow("Form2 title")     << "Form2" << ""          << "Nagłówek Cabrillo"                                 << "Cabrillo Header";
+        QTest::newRow("Form2 Label4")    << "Form2" << "Label4"    << "Używany znak"                                      << "Used call";
+        QTest::newRow("Form2 Label5")    << "Form2" << "Label5"    << "Imię i nazwisko"                                   << "Name and Surname";
+        QTest::newRow("Form2 Label7")    << "Form2" << "Label7"    << "Adres"                                             << "Address";
+        QTest::newRow("Form2 Label8")    << "Form2" << "Label8"    << "Liczba punktów"                                    << "Claimed Score";
+        QTest::newRow("Form2 Label9")    << "Form2" << "Label9"    << "Znaki wszystkich operatorów (oddzielone spacjami)" << "Calls of all operators (separated by SPACE)";
+        QTest::newRow("Form2 Label10")   << "Form2" << "Label10"   << "Komentarz"                                         << "Soapbox comments";
+        QTest::newRow("Form2 Label11")   << "Form2" << "Label11"   << "Ulica"                                             << "Street";
+        QTest::newRow("Form2 Label12")   << "Form2" << "Label12"   << "Miasto"                                            << "City";
+        QTest::newRow("Form2 Label13")   << "Form2" << "Label13"   << "Kraj"                                              << "Country";
+        QTest::newRow("Form2 GroupBox1") << "Form2" << "GroupBox1" << "Kategoria"                                         << "Category";
+        QTest::newRow("Form2 Button1")   << "Form2" << "Button1"   << "Anuluj"                                            << "Cancel";
+        QTest::newRow("Form2 Label6")    << "Form2" << "Label6"    << "E-mail"                                            << "E-mail";
+        QTest::newRow("Form2 Button3")   << "Form2" << "Button3"   << "OK"                                                << "OK";
+        QTest::newRow("Form2 Label1")    << "Form2" << "Label1"    << "SWL Mixed Mode"                                    << "SWL Mixed Mode";
+        QTest::newRow("Form3 title")     << "Form3" << ""          << "Zapis pliku ADIF"                                  << "ADIF file";
+        QTest::newRow("Form3 Label1")    << "Form3" << "Label1"    << "Komentarz dla wszystkich rekordów:"                << "Comment for all records:";
+        QTest::newRow("Form3 Label2")    << "Form3" << "Label2"    << "Operator"                                          << "Operator";
+        QTest::newRow("Form3 CheckBox1") << "Form3" << "CheckBox1" << "Dodaj pole częstotliwości"                         << "Add FREQ to all records";
+        QTest::newRow("Form3 Button1")   << "Form3" << "Button1"   << "Zapisz"                                            << "Save";
+        QTest::newRow("Form3 Button2")   << "Form3" << "Button2"   << "Powrót"                                            << "Exit";
         // clang-format on
     }
 

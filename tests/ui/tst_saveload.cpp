@@ -178,9 +178,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("lines");
-        QTest::newRow("saved right after its header") << Header + "END-OF-LOG:\r\n" << 12;
-        QTest::newRow("empty file") << QByteArray() << 1;
-        QTest::newRow("end lines only") << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n") << 0;
+        // clang-format off
+        QTest::newRow("saved right after its header") << Header + "END-OF-LOG:\r\n"                   << 12;
+        QTest::newRow("empty file")                   << QByteArray()                                 << 1;
+        QTest::newRow("end lines only")               << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n") << 0;
+        // clang-format on
     }
 
     void loadOfAFileWithoutQsoLinesRestoresNothing()
