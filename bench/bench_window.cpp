@@ -121,7 +121,9 @@ bool lastRowInView(QAbstractItemView *list)
 constexpr int AddsPerReset = 100;
 
 // One Add as the user makes it: the three fields typed, the command run. With showLine, the
-// events that follow run too, so that the list lays out and paints the new line.
+// events that follow run too, until the list has painted with the new line in view, as Load
+// waits for its last line. An Add that added no line, or a list that never painted, would be
+// timed as a fast Add, so either stops the benchmark with an error.
 void runAdds(benchmark::State &state, bool showLine, Journal *journal = nullptr)
 {
     Program program(journal);
@@ -134,16 +136,35 @@ void runAdds(benchmark::State &state, bool showLine, Journal *journal = nullptr)
         return;
     }
     const QList<QsoEntry> typed = bench::generateEntries(AddsPerReset);
+    PaintCounter painted;
+    form.ListBox1->viewport()->installEventFilter(&painted);
 
     int added = 0;
     for (auto _ : state) {
         const QsoEntry &entry = typed.at(added);
+        const int linesBefore = form.log().count();
+        painted.paints = 0;
         form.Edit4->setText(entry.call1);
         form.Edit9->setText(entry.call2);
         form.Edit6->setText(entry.number);
         form.Button4Click();
-        if (showLine)
-            QCoreApplication::processEvents();
+        if (form.log().count() != linesBefore + 1) {
+            state.SkipWithError("Add added no line to the list");
+            break;
+        }
+        if (showLine) {
+            QElapsedTimer waited;
+            waited.start();
+            while (painted.paints == 0 || !lastRowInView(form.ListBox1)) {
+                if (waited.elapsed() > 10000)
+                    break;
+                QCoreApplication::processEvents();
+            }
+            if (painted.paints == 0 || !lastRowInView(form.ListBox1)) {
+                state.SkipWithError("the list never showed the added line");
+                break;
+            }
+        }
         if (++added == AddsPerReset) {
             state.PauseTiming();
             while (form.log().count() > log.size())
@@ -153,6 +174,7 @@ void runAdds(benchmark::State &state, bool showLine, Journal *journal = nullptr)
             state.ResumeTiming();
         }
     }
+    form.ListBox1->viewport()->removeEventFilter(&painted);
     if (program.dialogs.boxes > 0)
         state.SkipWithError("Add showed a message box");
     state.SetItemsProcessed(state.iterations());

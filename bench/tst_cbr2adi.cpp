@@ -65,47 +65,45 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("refusedLine"); // the ADIF line that cannot be written, 0 for none
 
         const QStringList polish = sampleLines(QStringLiteral("SQ9ŻÓŁW"));
+        const QStringList cyrillic = sampleLines(QStringLiteral("ЖУК"));
         const QList<QByteArray> mixed{"\r\n", "\n", "\r\n", "\r", "\n"};
-        QTest::newRow("Windows-1250, CR LF")
-            << fileBytes(polish, Bytes::Windows1250, {"\r\n"}) << QStringList();
-        QTest::newRow("Windows-1250, LF, CR LF and CR alone")
-            << fileBytes(polish, Bytes::Windows1250, mixed) << QStringList();
-        QTest::newRow("Windows-1250, empty lines between CR and LF")
-            << fileBytes(polish, Bytes::Windows1250, {"\r", "\n", "\r\r\n\n"}) << QStringList();
-        QTest::newRow("Windows-1250, no final line end")
-            << fileBytes(polish, Bytes::Windows1250, {"\n"}).chopped(1) << QStringList();
-        QTest::newRow("UTF-8, mixed line ends")
-            << fileBytes(polish, Bytes::Utf8, mixed) << QStringList();
-        QTest::newRow("UTF-8 with a byte-order mark")
-            << fileBytes(polish, Bytes::Utf8WithMark, {"\r\n"}) << QStringList();
-        QTest::newRow("UTF-8 with two byte-order marks")
-            << QByteArray("\xEF\xBB\xBF") + fileBytes(polish, Bytes::Utf8WithMark, {"\n"})
-            << QStringList();
         QByteArray markInside = fileBytes(polish, Bytes::Utf8, mixed);
         markInside.insert(markInside.indexOf("\nQSO:") + 1, "\xEF\xBB\xBF");
-        QTest::newRow("UTF-8 with a byte-order mark before a QSO line")
-            << markInside << QStringList();
         QByteArray brokenAtEnd = fileBytes(polish, Bytes::Utf8, mixed);
         brokenAtEnd.chop(3);
         brokenAtEnd += "\xB3\r\n"; // Windows-1250 "ł": the whole file is not UTF-8
-        QTest::newRow("UTF-8 but for one byte in the last line") << brokenAtEnd << QStringList();
-        QTest::newRow("every option of the dialog")
-            << fileBytes(polish, Bytes::Windows1250, mixed)
-            << QStringList{"--freq", "--comment", "Zawody Łączności", "--operator", "SP9ŻAB"};
-        QTest::newRow("empty file") << QByteArray() << QStringList();
-        QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << QStringList();
-        QTest::newRow("Cyrillic call refused")
-            << fileBytes(sampleLines(QStringLiteral("ЖУК")), Bytes::Utf8, {"\n"}) << QStringList();
-        QTest::newRow("comment beyond Windows-1250 refused")
-            << fileBytes(polish, Bytes::Windows1250, {"\r\n"}) << QStringList{"--comment", "Жук"};
+        const QStringList everyOption{"--freq", "--comment", "Zawody Łączności", "--operator",
+                                      "SP9ŻAB"};
+        // A file's UTF-8 that Windows-1250 cannot hold is read as Windows-1250, so only a
+        // dialog's text can be refused: it goes into every record, the first at line 4, after the
+        // three lines of the ADIF header.
+        // clang-format off
+        QTest::newRow("Windows-1250, CR LF")                            << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                 << QStringList()                    << 0;
+        QTest::newRow("Windows-1250, LF, CR LF and CR alone")           << fileBytes(polish, Bytes::Windows1250, mixed)                    << QStringList()                    << 0;
+        QTest::newRow("Windows-1250, empty lines between CR and LF")    << fileBytes(polish, Bytes::Windows1250, {"\r", "\n", "\r\r\n\n"}) << QStringList()                    << 0;
+        QTest::newRow("Windows-1250, no final line end")                << fileBytes(polish, Bytes::Windows1250, {"\n"}).chopped(1)        << QStringList()                    << 0;
+        QTest::newRow("UTF-8, mixed line ends")                         << fileBytes(polish, Bytes::Utf8, mixed)                           << QStringList()                    << 0;
+        QTest::newRow("UTF-8 with a byte-order mark")                   << fileBytes(polish, Bytes::Utf8WithMark, {"\r\n"})                << QStringList()                    << 0;
+        QTest::newRow("UTF-8 with two byte-order marks")                << QByteArray("\xEF\xBB\xBF") + fileBytes(polish, Bytes::Utf8WithMark, {"\n"}) << QStringList()        << 0;
+        QTest::newRow("UTF-8 with a byte-order mark before a QSO line") << markInside                                                      << QStringList()                    << 0;
+        QTest::newRow("UTF-8 but for one byte in the last line")        << brokenAtEnd                                                     << QStringList()                    << 0;
+        QTest::newRow("every option of the dialog")                     << fileBytes(polish, Bytes::Windows1250, mixed)                    << everyOption                      << 0;
+        QTest::newRow("empty file")                                     << QByteArray()                                                    << QStringList()                    << 0;
+        QTest::newRow("only a byte-order mark")                         << QByteArray("\xEF\xBB\xBF")                                      << QStringList()                    << 0;
+        QTest::newRow("UTF-8 Cyrillic call read as Windows-1250")       << fileBytes(cyrillic, Bytes::Utf8, {"\n"})                        << QStringList()                    << 0;
+        QTest::newRow("comment beyond Windows-1250 refused")            << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                 << QStringList{"--comment", "Жук"}  << 4;
+        QTest::newRow("operator beyond Windows-1250 refused")           << fileBytes(polish, Bytes::Windows1250, {"\r\n"})                 << QStringList{"--operator", "ЖУК"} << 4;
+        // clang-format on
     }
 
     void givesTheBytesOfTheProgramsExport()
     {
         QFETCH(QByteArray, input);
         QFETCH(QStringList, options);
+        QFETCH(int, refusedLine);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString cbr = dir.filePath(QStringLiteral("log.cbr"));
@@ -124,7 +122,12 @@ private Q_SLOTS:
         adif.operatorCall = value("--operator");
         const QString expected = dir.filePath(QStringLiteral("expected.adi"));
         const SaveOutcome saved = writeLinesAtomically(expected, adifFileLines(loaded.lines, adif));
-        QVERIFY(saved.kind != SaveOutcome::WriteFailed);
+        if (refusedLine == 0) {
+            QCOMPARE(saved.kind, SaveOutcome::Saved);
+        } else {
+            QCOMPARE(saved.kind, SaveOutcome::UnencodableLine);
+            QCOMPARE(saved.line + 1, refusedLine);
+        }
 
         // Blocks of a byte and of a few bytes cut every line and every CR LF somewhere.
         for (const char *blockSize : {"", "1", "2", "7", "100", "4096"}) {
@@ -139,13 +142,16 @@ private Q_SLOTS:
             process.start(QStringLiteral(CBR2ADI), arguments);
             QVERIFY(process.waitForFinished(30000));
             const QByteArray errors = process.readAllStandardError();
-            if (saved.kind == SaveOutcome::Saved) {
+            if (refusedLine == 0) {
                 QCOMPARE(process.exitCode(), 0);
                 QVERIFY2(contents(output) == contents(expected), blockSize);
             } else {
                 QCOMPARE(process.exitCode(), 1);
-                QVERIFY2(errors.contains(" line " + QByteArray::number(saved.line + 1) + " "),
-                         errors.constData());
+                QCOMPARE(QString::fromUtf8(errors),
+                         QStringLiteral("cbr2adi: %1 not written: line %2 holds a character "
+                                        "Windows-1250 cannot hold\n")
+                             .arg(output)
+                             .arg(refusedLine));
                 QCOMPARE(contents(output), before);
             }
         }

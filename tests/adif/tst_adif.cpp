@@ -141,86 +141,69 @@ private Q_SLOTS:
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("value");
 
-        fieldRow("date yyyymmdd", exampleLine(), "QSO_DATE", "20030405");
-        fieldRow("odd date taken by its columns", built([](QsoEntry &e) { e.date = "05.04.2003"; }),
-                 "QSO_DATE", "05.0.203");
-        fieldRow("time with seconds", exampleLine(), "TIME_ON", "150000");
-        fieldRow("time 09:07", built([](QsoEntry &e) { e.time = "09:07"; }), "TIME_ON", "090700");
+        // clang-format off
+        fieldRow("date yyyymmdd",                            exampleLine(),                                                 "QSO_DATE", "20030405");
+        fieldRow("odd date taken by its columns",            built([](QsoEntry &e) { e.date = "05.04.2003"; }),             "QSO_DATE", "05.0.203");
+        fieldRow("time with seconds",                        exampleLine(),                                                 "TIME_ON",  "150000");
+        fieldRow("time 09:07",                               built([](QsoEntry &e) { e.time = "09:07"; }),                  "TIME_ON",  "090700");
 
-        fieldRow("band 160M", built([](QsoEntry &e) { e.bandIndex = 0; }), "BAND", "160M");
-        fieldRow("band 80M", built([](QsoEntry &e) { e.bandIndex = 1; }), "BAND", "80M");
-        fieldRow("band 40M", built([](QsoEntry &e) { e.bandIndex = 2; }), "BAND", "40M");
-        fieldRow("band 20M", built([](QsoEntry &e) { e.bandIndex = 3; }), "BAND", "20M");
-        fieldRow("band 15M", built([](QsoEntry &e) { e.bandIndex = 4; }), "BAND", "15M");
-        fieldRow("band 10M", built([](QsoEntry &e) { e.bandIndex = 5; }), "BAND", "10M");
-        fieldRow("band key 29 is 10M", overwritten(6, "29"), "BAND", "10M");
-        noFieldRow("unknown band key 50", overwritten(6, "50"), "BAND");
-        noFieldRow("band key '1 ' is not ' 1'", overwritten(6, "1 "), "BAND");
-        noFieldRow("no band selected", built([](QsoEntry &e) { e.bandIndex = -1; }), "BAND");
+        fieldRow("band 160M",                                built([](QsoEntry &e) { e.bandIndex = 0; }),                   "BAND",     "160M");
+        fieldRow("band 80M",                                 built([](QsoEntry &e) { e.bandIndex = 1; }),                   "BAND",     "80M");
+        fieldRow("band 40M",                                 built([](QsoEntry &e) { e.bandIndex = 2; }),                   "BAND",     "40M");
+        fieldRow("band 20M",                                 built([](QsoEntry &e) { e.bandIndex = 3; }),                   "BAND",     "20M");
+        fieldRow("band 15M",                                 built([](QsoEntry &e) { e.bandIndex = 4; }),                   "BAND",     "15M");
+        fieldRow("band 10M",                                 built([](QsoEntry &e) { e.bandIndex = 5; }),                   "BAND",     "10M");
+        fieldRow("band key 29 is 10M",                       overwritten(6, "29"),                                          "BAND",     "10M");
+        noFieldRow("unknown band key 50",                    overwritten(6, "50"),                                          "BAND");
+        noFieldRow("band key '1 ' is not ' 1'",              overwritten(6, "1 "),                                          "BAND");
+        noFieldRow("no band selected",                       built([](QsoEntry &e) { e.bandIndex = -1; }),                  "BAND");
 
-        fieldRow("FREQ 1.800", built([](QsoEntry &e) { e.bandIndex = 0; }), "FREQ", "1.800");
-        fieldRow("FREQ 3.500", built([](QsoEntry &e) { e.bandIndex = 1; }), "FREQ", "3.500");
-        fieldRow("FREQ 7.000", built([](QsoEntry &e) { e.bandIndex = 2; }), "FREQ", "7.000");
-        fieldRow("FREQ 14.000", built([](QsoEntry &e) { e.bandIndex = 3; }), "FREQ", "14.000");
-        fieldRow("FREQ 28.000", built([](QsoEntry &e) { e.bandIndex = 5; }), "FREQ", "28.000");
-        fieldRow("FREQ of a foreign 29123", overwritten(6, "29123"), "FREQ", "29.123");
-        noFieldRow("no FREQ with the option off", exampleLine(), "FREQ",
-                   options(false, "ZORV Contest 2003", "N0CALL"));
-        noFieldRow("no FREQ for a blank frequency", built([](QsoEntry &e) { e.bandIndex = -1; }),
-                   "FREQ");
-        noFieldRow("no FREQ for a letter in the kHz", overwritten(6, "14O00"), "FREQ");
-        noFieldRow("no FREQ for a blank in the kHz", overwritten(6, "1 800"), "FREQ");
-        noFieldRow("no FREQ for non-ASCII digits", overwritten(8, "٠٠٠"), "FREQ");
-        noFieldRow("no FREQ when the line ends in the kHz", "QSO: 1400", "FREQ");
+        fieldRow("FREQ 1.800",                               built([](QsoEntry &e) { e.bandIndex = 0; }),                   "FREQ",     "1.800");
+        fieldRow("FREQ 3.500",                               built([](QsoEntry &e) { e.bandIndex = 1; }),                   "FREQ",     "3.500");
+        fieldRow("FREQ 7.000",                               built([](QsoEntry &e) { e.bandIndex = 2; }),                   "FREQ",     "7.000");
+        fieldRow("FREQ 14.000",                              built([](QsoEntry &e) { e.bandIndex = 3; }),                   "FREQ",     "14.000");
+        fieldRow("FREQ 28.000",                              built([](QsoEntry &e) { e.bandIndex = 5; }),                   "FREQ",     "28.000");
+        fieldRow("FREQ of a foreign 29123",                  overwritten(6, "29123"),                                       "FREQ",     "29.123");
+        noFieldRow("no FREQ with the option off",            exampleLine(),                                                 "FREQ",     options(false, "ZORV Contest 2003", "N0CALL"));
+        noFieldRow("no FREQ for a blank frequency",          built([](QsoEntry &e) { e.bandIndex = -1; }),                  "FREQ");
+        noFieldRow("no FREQ for a letter in the kHz",        overwritten(6, "14O00"),                                       "FREQ");
+        noFieldRow("no FREQ for a blank in the kHz",         overwritten(6, "1 800"),                                       "FREQ");
+        noFieldRow("no FREQ for non-ASCII digits",           overwritten(8, "٠٠٠"),                                         "FREQ");
+        noFieldRow("no FREQ when the line ends in the kHz",  "QSO: 1400",                                                   "FREQ");
 
-        fieldRow("PH is SSB", exampleLine(), "MODE", "SSB");
-        fieldRow("CW", built([](QsoEntry &e) { e.modeIndex = 1; }), "MODE", "CW");
-        fieldRow("any other mode text is CW", overwritten(12, "RY"), "MODE", "CW");
-        fieldRow("lower-case ph is CW", overwritten(12, "ph"), "MODE", "CW");
+        fieldRow("PH is SSB",                                exampleLine(),                                                 "MODE",     "SSB");
+        fieldRow("CW",                                       built([](QsoEntry &e) { e.modeIndex = 1; }),                   "MODE",     "CW");
+        fieldRow("any other mode text is CW",                overwritten(12, "RY"),                                         "MODE",     "CW");
+        fieldRow("lower-case ph is CW",                      overwritten(12, "ph"),                                         "MODE",     "CW");
 
-        fieldRow("call 2 of 14 chars", built([](QsoEntry &e) { e.call2 = "ABCDEFGHIJKLMN"; }),
-                 "CALL", "ABCDEFGHIJKLMN");
-        fieldRow("every blank of call 2 removed", built([](QsoEntry &e) { e.call2 = " SP 9 AB"; }),
-                 "CALL", "SP9AB");
-        fieldRow("Polish letters in call 2", built([](QsoEntry &e) { e.call2 = "SQ9ŁÓDŹ"; }),
-                 "CALL", "SQ9ŁÓDŹ");
+        fieldRow("call 2 of 14 chars",                       built([](QsoEntry &e) { e.call2 = "ABCDEFGHIJKLMN"; }),        "CALL",     "ABCDEFGHIJKLMN");
+        fieldRow("every blank of call 2 removed",            built([](QsoEntry &e) { e.call2 = " SP 9 AB"; }),              "CALL",     "SP9AB");
+        fieldRow("Polish letters in call 2",                 built([](QsoEntry &e) { e.call2 = "SQ9ŁÓDŹ"; }),               "CALL",     "SQ9ŁÓDŹ");
 
-        fieldRow("SSB report 59", exampleLine(), "RST_RCVD", "59");
-        fieldRow("CW report 599", built([](QsoEntry &e) {
-                     e.modeIndex = 1;
-                     e.report = "599";
-                 }),
-                 "RST_RCVD", "599");
-        fieldRow("report 5 keeps its second blank", built([](QsoEntry &e) { e.report = "5"; }),
-                 "RST_RCVD", "5 ");
+        fieldRow("SSB report 59",                            exampleLine(),                                                 "RST_RCVD", "59");
+        fieldRow("CW report 599",                            built([](QsoEntry &e) { e.modeIndex = 1; e.report = "599"; }), "RST_RCVD", "599");
+        fieldRow("report 5 keeps its second blank",          built([](QsoEntry &e) { e.report = "5"; }),                    "RST_RCVD", "5 ");
 
-        fieldRow("number 7", built([](QsoEntry &e) { e.number = "7"; }), "SRX", "7");
-        fieldRow("number 123", exampleLine(), "SRX", "123");
-        fieldRow("empty number", built([](QsoEntry &e) { e.number = ""; }), "SRX", "");
-        fieldRow("every blank of the number removed", overwritten(74, "1 2 34"), "SRX", "1234");
+        fieldRow("number 7",                                 built([](QsoEntry &e) { e.number = "7"; }),                    "SRX",      "7");
+        fieldRow("number 123",                               exampleLine(),                                                 "SRX",      "123");
+        fieldRow("empty number",                             built([](QsoEntry &e) { e.number = ""; }),                     "SRX",      "");
+        fieldRow("every blank of the number removed",        overwritten(74, "1 2 34"),                                     "SRX",      "1234");
 
-        fieldRow("call 1 of 5 chars sends two blanks", exampleLine(), "RST_SENT", "  ");
-        fieldRow("call 1 of 5 chars sends no number", exampleLine(), "STX", "");
-        fieldRow("call 1 of 15 chars reaches RST_SENT",
-                 built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMNO"; }), "RST_SENT", "O ");
-        fieldRow("call 1 of 15 chars leaves STX empty",
-                 built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMNO"; }), "STX", "");
-        fieldRow("call 1 of 20 chars fills RST_SENT",
-                 built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMNOPQRST"; }), "RST_SENT", "OPQ");
-        fieldRow("call 1 of 20 chars reaches STX",
-                 built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMNOPQRST"; }), "STX", "ST");
-        fieldRow("only the first blank of RST_SENT removed",
-                 built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMN Q"; }), "RST_SENT", "Q ");
+        fieldRow("call 1 of 5 chars sends two blanks",       exampleLine(),                                                 "RST_SENT", "  ");
+        fieldRow("call 1 of 5 chars sends no number",        exampleLine(),                                                 "STX",      "");
+        fieldRow("call 1 of 15 chars reaches RST_SENT",      built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMNO"; }),       "RST_SENT", "O ");
+        fieldRow("call 1 of 15 chars leaves STX empty",      built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMNO"; }),       "STX",      "");
+        fieldRow("call 1 of 20 chars fills RST_SENT",        built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMNOPQRST"; }),  "RST_SENT", "OPQ");
+        fieldRow("call 1 of 20 chars reaches STX",           built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMNOPQRST"; }),  "STX",      "ST");
+        fieldRow("only the first blank of RST_SENT removed", built([](QsoEntry &e) { e.call1 = "ABCDEFGHIJKLMN Q"; }),      "RST_SENT", "Q ");
 
-        fieldRow("comment kept with its blanks", exampleLine(), "COMMENT", " Zawody  2003 ",
-                 options(true, " Zawody  2003 ", "N0CALL"));
-        fieldRow("comment of one blank", exampleLine(), "COMMENT", " ",
-                 options(true, " ", "N0CALL"));
-        noFieldRow("empty comment", exampleLine(), "COMMENT", options(true, "", "N0CALL"));
-        fieldRow("operator", exampleLine(), "OPERATOR", "N0CALL");
-        fieldRow("operator with a slash", exampleLine(), "OPERATOR", "N0CALL/P",
-                 options(true, "", "N0CALL/P"));
-        noFieldRow("empty operator", exampleLine(), "OPERATOR", options(true, "C", ""));
+        fieldRow("comment kept with its blanks",             exampleLine(),                                                 "COMMENT",  " Zawody  2003 ", options(true, " Zawody  2003 ", "N0CALL"));
+        fieldRow("comment of one blank",                     exampleLine(),                                                 "COMMENT",  " ",              options(true, " ", "N0CALL"));
+        noFieldRow("empty comment",                          exampleLine(),                                                 "COMMENT",  options(true, "", "N0CALL"));
+        fieldRow("operator",                                 exampleLine(),                                                 "OPERATOR", "N0CALL");
+        fieldRow("operator with a slash",                    exampleLine(),                                                 "OPERATOR", "N0CALL/P",       options(true, "", "N0CALL/P"));
+        noFieldRow("empty operator",                         exampleLine(),                                                 "OPERATOR", options(true, "C", ""));
+        // clang-format on
     }
 
     void fields()
@@ -248,30 +231,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("record");
 
-        QTest::newRow("exactly the marker")
-            << "QSO:"
-            << "<QSO_DATE:0> <TIME_ON:2>00 <MODE:2>CW <CALL:0> <RST_RCVD:0> <SRX:0> "
-               "<RST_SENT:0> <STX:0> <COMMENT:1>C <OPERATOR:2>OP <EOR>";
-        QTest::newRow("line ends inside the date")
-            << "QSO: 14000 PH 2003-04"
-            << "<QSO_DATE:6>200304 <TIME_ON:2>00 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB "
-               "<CALL:0> <RST_RCVD:0> <SRX:0> <RST_SENT:0> <STX:0> <COMMENT:1>C <OPERATOR:2>OP "
-               "<EOR>";
-        QTest::newRow("line ends after the hour")
-            << "QSO: 14000 PH 2003-04-05 15"
-            << "<QSO_DATE:8>20030405 <TIME_ON:4>1500 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB "
-               "<CALL:0> <RST_RCVD:0> <SRX:0> <RST_SENT:0> <STX:0> <COMMENT:1>C <OPERATOR:2>OP "
-               "<EOR>";
-        QTest::newRow("line ends inside the number")
-            << exampleLine().left(77)
-            << "<QSO_DATE:8>20030405 <TIME_ON:6>150000 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB "
-               "<CALL:5>Q2XYZ <RST_RCVD:2>59 <SRX:1>1 <RST_SENT:2>   <STX:0> <COMMENT:1>C "
-               "<OPERATOR:2>OP <EOR>";
-        QTest::newRow("very long line reads only its columns")
-            << exampleLine() + QString(500, QLatin1Char('X')) + "<EOR>"
-            << "<QSO_DATE:8>20030405 <TIME_ON:6>150000 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB "
-               "<CALL:5>Q2XYZ <RST_RCVD:2>59 <SRX:3>123 <RST_SENT:2>   <STX:0> <COMMENT:1>C "
-               "<OPERATOR:2>OP <EOR>";
+        // clang-format off
+        QTest::newRow("exactly the marker")                    << "QSO:"                                                   << "<QSO_DATE:0> <TIME_ON:2>00 <MODE:2>CW <CALL:0> <RST_RCVD:0> <SRX:0> <RST_SENT:0> <STX:0> <COMMENT:1>C <OPERATOR:2>OP <EOR>";
+        QTest::newRow("line ends inside the date")             << "QSO: 14000 PH 2003-04"                                  << "<QSO_DATE:6>200304 <TIME_ON:2>00 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB <CALL:0> <RST_RCVD:0> <SRX:0> <RST_SENT:0> <STX:0> <COMMENT:1>C <OPERATOR:2>OP <EOR>";
+        QTest::newRow("line ends after the hour")              << "QSO: 14000 PH 2003-04-05 15"                            << "<QSO_DATE:8>20030405 <TIME_ON:4>1500 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB <CALL:0> <RST_RCVD:0> <SRX:0> <RST_SENT:0> <STX:0> <COMMENT:1>C <OPERATOR:2>OP <EOR>";
+        QTest::newRow("line ends inside the number")           << exampleLine().left(77)                                   << "<QSO_DATE:8>20030405 <TIME_ON:6>150000 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB <CALL:5>Q2XYZ <RST_RCVD:2>59 <SRX:1>1 <RST_SENT:2>   <STX:0> <COMMENT:1>C <OPERATOR:2>OP <EOR>";
+        QTest::newRow("very long line reads only its columns") << exampleLine() + QString(500, QLatin1Char('X')) + "<EOR>" << "<QSO_DATE:8>20030405 <TIME_ON:6>150000 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB <CALL:5>Q2XYZ <RST_RCVD:2>59 <SRX:3>123 <RST_SENT:2>   <STX:0> <COMMENT:1>C <OPERATOR:2>OP <EOR>";
+        // clang-format on
     }
 
     void wholeRecord()
@@ -313,16 +279,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
 
         const QByteArray header("ADIF 2.0\r\nGenerated by ZORVContest\r\n<EOH>\r\n");
-        QTest::newRow("without frequency")
-            << false
-            << header + "<QSO_DATE:8>20030405 <TIME_ON:6>150000 <BAND:3>20M <MODE:3>SSB "
-                        "<CALL:5>Q2XYZ <RST_RCVD:2>59 <SRX:3>123 <RST_SENT:2>   <STX:0> "
-                        "<COMMENT:17>ZORV Contest 2003 <OPERATOR:6>N0CALL <EOR>\r\n";
-        QTest::newRow("with frequency")
-            << true
-            << header + "<QSO_DATE:8>20030405 <TIME_ON:6>150000 <BAND:3>20M <FREQ:6>14.000 "
-                        "<MODE:3>SSB <CALL:5>Q2XYZ <RST_RCVD:2>59 <SRX:3>123 <RST_SENT:2>   "
-                        "<STX:0> <COMMENT:17>ZORV Contest 2003 <OPERATOR:6>N0CALL <EOR>\r\n";
+        // clang-format off
+        QTest::newRow("without frequency") << false << header + "<QSO_DATE:8>20030405 <TIME_ON:6>150000 <BAND:3>20M <MODE:3>SSB <CALL:5>Q2XYZ <RST_RCVD:2>59 <SRX:3>123 <RST_SENT:2>   <STX:0> <COMMENT:17>ZORV Contest 2003 <OPERATOR:6>N0CALL <EOR>\r\n";
+        QTest::newRow("with frequency")    << true  << header + "<QSO_DATE:8>20030405 <TIME_ON:6>150000 <BAND:3>20M <FREQ:6>14.000 <MODE:3>SSB <CALL:5>Q2XYZ <RST_RCVD:2>59 <SRX:3>123 <RST_SENT:2>   <STX:0> <COMMENT:17>ZORV Contest 2003 <OPERATOR:6>N0CALL <EOR>\r\n";
+        // clang-format on
     }
 
     void workedExampleOnDisk()
@@ -429,10 +389,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("call2");
         QTest::addColumn<int>("line");
 
-        QTest::newRow("comment outside the code page names the first record") << "Жук"
-                                                                              << "Q3DEF" << 3;
-        QTest::newRow("call in the second QSO line names its record") << "C"
-                                                                      << "Ж3DEF" << 4;
+        // clang-format off
+        QTest::newRow("comment outside the code page names the first record") << "Жук" << "Q3DEF" << 3;
+        QTest::newRow("call in the second QSO line names its record")         << "C"   << "Ж3DEF" << 4;
+        // clang-format on
     }
 
     void unencodableTextRefusesTheSave()
@@ -466,10 +426,10 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("sizeLimit"); // 0: none
 
         // clang-format off
-        QTest::newRow("the old file itself, disk full partway") << "old.adi" << qint64(5);
+        QTest::newRow("the old file itself, disk full partway") << "old.adi"         << qint64(5);
         QTest::newRow("parent folder missing")                  << "missing/new.adi" << qint64(0);
         QTest::newRow("parent is a regular file")               << "old.adi/new.adi" << qint64(0);
-        QTest::newRow("name is a folder")                       << "folder" << qint64(0);
+        QTest::newRow("name is a folder")                       << "folder"          << qint64(0);
         // clang-format on
     }
 

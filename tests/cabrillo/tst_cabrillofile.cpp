@@ -126,27 +126,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("restored");
 
-        QTest::newRow("END-OF-LOG: in the middle and at the end dropped")
-            << QByteArray("START-OF-LOG: 2.0\r\nEND-OF-LOG:\r\nQSO: 14000 CW 2003-04-05 1507 "
-                          "OK1AB\r\nEND-OF-LOG:\r\n")
-            << QStringList{"START-OF-LOG: 2.0", "QSO: 14000 CW 2003-04-05 1507 OK1AB"} << true;
-        QTest::newRow("only exact END-OF-LOG: lines dropped")
-            << QByteArray("END-OF-LOG: \r\nend-of-log:\r\n END-OF-LOG:\r\nEND-OF-LOG:")
-            << QStringList{"END-OF-LOG: ", "end-of-log:", " END-OF-LOG:"} << false;
-        QTest::newRow("header only restores nothing")
-            << QByteArray("START-OF-LOG: 2.0\r\nSOAPBOX: x\r\nEND-OF-LOG:\r\n")
-            << QStringList{"START-OF-LOG: 2.0", "SOAPBOX: x"} << false;
-        QTest::newRow("QSO line followed by a comment restores nothing")
-            << QByteArray("QSO: 14000 CW 2003-04-05 1507 OK1AB\r\nkoniec\r\n")
-            << QStringList{"QSO: 14000 CW 2003-04-05 1507 OK1AB", "koniec"} << false;
-        QTest::newRow("empty file gives one empty line")
-            << QByteArray() << QStringList{""} << false;
-        QTest::newRow("nothing but END-OF-LOG: gives an empty log")
-            << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n") << QStringList() << false;
-        QTest::newRow("UTF-8 file with Polish letters")
-            << QByteArray("NAME: \xc5\x81\xc3\xb3\x64\xc5\xba\n"
-                          "QSO: 14000 CW 2003-04-05 1507 SP9\xc5\x81\n")
-            << QStringList{"NAME: Łódź", "QSO: 14000 CW 2003-04-05 1507 SP9Ł"} << true;
+        // clang-format off
+        QTest::newRow("END-OF-LOG: in the middle and at the end dropped") << QByteArray("START-OF-LOG: 2.0\r\nEND-OF-LOG:\r\nQSO: 14000 CW 2003-04-05 1507 OK1AB\r\nEND-OF-LOG:\r\n") << QStringList{"START-OF-LOG: 2.0", "QSO: 14000 CW 2003-04-05 1507 OK1AB"} << true;
+        QTest::newRow("only exact END-OF-LOG: lines dropped")             << QByteArray("END-OF-LOG: \r\nend-of-log:\r\n END-OF-LOG:\r\nEND-OF-LOG:") << QStringList{"END-OF-LOG: ", "end-of-log:", " END-OF-LOG:"} << false;
+        QTest::newRow("header only restores nothing")                     << QByteArray("START-OF-LOG: 2.0\r\nSOAPBOX: x\r\nEND-OF-LOG:\r\n") << QStringList{"START-OF-LOG: 2.0", "SOAPBOX: x"}                  << false;
+        QTest::newRow("QSO line followed by a comment restores nothing")  << QByteArray("QSO: 14000 CW 2003-04-05 1507 OK1AB\r\nkoniec\r\n")  << QStringList{"QSO: 14000 CW 2003-04-05 1507 OK1AB", "koniec"}    << false;
+        QTest::newRow("empty file gives one empty line")                  << QByteArray()                                                     << QStringList{""}                                                 << false;
+        QTest::newRow("nothing but END-OF-LOG: gives an empty log")       << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n")                     << QStringList()                                                   << false;
+        QTest::newRow("UTF-8 file with Polish letters")                   << QByteArray("NAME: \xc5\x81\xc3\xb3\x64\xc5\xba\nQSO: 14000 CW 2003-04-05 1507 SP9\xc5\x81\n") << QStringList{"NAME: Łódź", "QSO: 14000 CW 2003-04-05 1507 SP9Ł"} << true;
+        // clang-format on
     }
 
     void load()
@@ -178,7 +166,8 @@ private Q_SLOTS:
                                              "END-OF-LOG:\r\n"));
         const LoadOutcome loaded = readCabrillo(name);
         QVERIFY(loaded.ok);
-        QCOMPARE(loaded.lines, linesFromFile(log));
+        QCOMPARE(loaded.lines, QStringList({QStringLiteral("NAME: Zażółć gęślą jaźń ŁÓDŹ"),
+                                            QStringLiteral("ADDRESS: Kraków")}));
     }
 
     void characterOutsideWindows1250RefusesTheSave()
@@ -201,9 +190,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
 
+        // clang-format off
         QTest::newRow("folder that does not exist") << "missing/n0call.cbr";
-        QTest::newRow("parent is a regular file") << "old.cbr/n0call.cbr";
-        QTest::newRow("target is a folder") << "folder";
+        QTest::newRow("parent is a regular file")   << "old.cbr/n0call.cbr";
+        QTest::newRow("target is a folder")         << "folder";
+        // clang-format on
     }
 
     void failingWriteKeepsTheOldFile()

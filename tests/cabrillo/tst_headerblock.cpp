@@ -81,14 +81,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("usedCall");
         QTest::addColumn<QString>("row");
 
-        QTest::newRow("blank inside the call") << "N0 CALL"
-                                               << "CALLSIGN: N0CALL";
-        QTest::newRow("blanks around and inside") << "  N0  CALL/P "
-                                                  << "CALLSIGN: N0CALL/P";
-        QTest::newRow("blanks only") << "   "
-                                     << "CALLSIGN: ";
-        QTest::newRow("lower case kept") << "n0call"
-                                         << "CALLSIGN: n0call";
+        // clang-format off
+        QTest::newRow("blank inside the call")    << "N0 CALL"       << "CALLSIGN: N0CALL";
+        QTest::newRow("blanks around and inside") << "  N0  CALL/P " << "CALLSIGN: N0CALL/P";
+        QTest::newRow("blanks only")              << "   "           << "CALLSIGN: ";
+        QTest::newRow("lower case kept")          << "n0call"        << "CALLSIGN: n0call";
+        // clang-format on
     }
 
     void callsignRow()
@@ -115,31 +113,33 @@ private Q_SLOTS:
         QTest::addColumn<MissingHeaderField>("missing");
 
         HeaderFields f = requiredOnly();
-        QTest::newRow("all required filled") << f << MissingHeaderField::None;
+        // clang-format off
+        QTest::newRow("all required filled")                       << f << MissingHeaderField::None;
 
         f = requiredOnly();
         f.usedCall.clear();
-        QTest::newRow("call empty") << f << MissingHeaderField::UsedCall;
+        QTest::newRow("call empty")                                << f << MissingHeaderField::UsedCall;
         f.name.clear();
-        QTest::newRow("call and name empty reports the call") << f << MissingHeaderField::UsedCall;
+        QTest::newRow("call and name empty reports the call")      << f << MissingHeaderField::UsedCall;
         f.street.clear();
-        QTest::newRow("all three empty reports the call") << f << MissingHeaderField::UsedCall;
+        QTest::newRow("all three empty reports the call")          << f << MissingHeaderField::UsedCall;
 
         f = requiredOnly();
         f.name.clear();
-        QTest::newRow("name empty") << f << MissingHeaderField::Name;
+        QTest::newRow("name empty")                                << f << MissingHeaderField::Name;
         f.street.clear();
-        QTest::newRow("name and street empty reports the name") << f << MissingHeaderField::Name;
+        QTest::newRow("name and street empty reports the name")    << f << MissingHeaderField::Name;
 
         f = requiredOnly();
         f.street.clear();
-        QTest::newRow("street empty") << f << MissingHeaderField::Street;
+        QTest::newRow("street empty")                              << f << MissingHeaderField::Street;
 
         f = HeaderFields();
         f.usedCall = QStringLiteral(" ");
         f.name = QStringLiteral("  ");
         f.street = QStringLiteral(" ");
         QTest::newRow("blanks count as filled, city never tested") << f << MissingHeaderField::None;
+        // clang-format on
     }
 
     void firstMissing()

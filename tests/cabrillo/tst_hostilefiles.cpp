@@ -56,58 +56,36 @@ private Q_SLOTS:
         int lines = 0;
         const QByteArray binary = binaryData(64 * 1024);
         const QByteArray binarySaved = savedWithCrLf(binary, &lines);
-        QTest::newRow("binary data") << binary << lines << QString() << binarySaved << -1;
-
         static const char nulText[] =
             "START-OF-LOG: 3.0\r\n\0\0\0\r\nQSO: 14000 CW 2003-04-05 1507 DL\0X\r\n";
         const QByteArray nul(nulText, sizeof nulText - 1);
-        QTest::newRow("NUL bytes inside lines") << nul << 3 << "15:07" << nul + End << -1;
-
         const QByteArray longPolish =
             "SOAPBOX: " +
             QByteArray("Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ").repeated(8000).left(100000 - 9) +
             "\r\n" + Qso + "\r\n";
-        QTest::newRow("Windows-1250 line of 100,000 characters")
-            << longPolish << 2 << "15:07" << longPolish + End << -1;
-
         const QByteArray longQso = Qso + QByteArray(100000 - Qso.size(), 'A') + "\r\n";
-        QTest::newRow("QSO line of 100,000 characters last")
-            << longQso << 1 << "15:07" << longQso + End << -1;
-
-        QTest::newRow("no line end at all") << Qso << 1 << "15:07" << Qso + "\r\n" + End << -1;
-        QTest::newRow("only a byte-order mark")
-            << QByteArray("\xef\xbb\xbf") << 1 << QString() << "\r\n" + End << -1;
-
-        QTest::newRow("Polish Windows-1250 with CR-only line ends")
-            << "NAME: \xa3\xf3\x64\x9f\r" + Qso + "\rEND-OF-LOG:\r" << 2 << "15:07"
-            << "NAME: \xa3\xf3\x64\x9f\r\n" + Qso + "\r\n" + End << -1;
-        QTest::newRow("Polish UTF-8 with LF-only line ends")
-            << "NAME: \xc5\x81\xc3\xb3\x64\xc5\xba\n" + Qso + "\n"
-            << 2 << "15:07"
-            << "NAME: \xa3\xf3\x64\x9f\r\n" + Qso + "\r\n" + End << -1;
-        QTest::newRow("UTF-8 with a byte-order mark")
-            << "\xef\xbb\xbfNAME: Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 "
-               "g\xc4\x99\xc5\x9bl\xc4\x85\r\n" +
-                   Qso + "\r\nEND-OF-LOG:\r\n"
-            << 2 << "15:07"
-            << "NAME: Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9\r\n" + Qso + "\r\n" + End << -1;
-
         const QByteArray million =
             QByteArray("SP9ABC 599 1\r\n").repeated(1000 * 1000 - 1) + Qso + "\r\n" + End;
-        QTest::newRow("1,000,000 short lines")
-            << million << 1000 * 1000 << "15:07" << million << -1;
-
-        // Valid UTF-8 of letters no log holds is read as Windows-1250: the same bytes go back.
         const QByteArray cyrillic =
             QByteArray("START-OF-LOG: 3.0\r\nSOAPBOX: \xd0\x96\xd1\x83\xd0\xba\r\n") + Qso;
-        QTest::newRow("UTF-8 Cyrillic saved back unchanged")
-            << cyrillic << 3 << "15:07" << cyrillic + "\r\n" + End << -1;
-        QTest::newRow("UTF-8 beyond 16 bits saved back unchanged")
-            << QByteArray("START-OF-LOG: 3.0\n\nSOAPBOX: \xf0\x9f\x93\xbb\n") << 3 << QString()
-            << QByteArray("START-OF-LOG: 3.0\r\n\r\nSOAPBOX: \xf0\x9f\x93\xbb\r\n") + End << -1;
-        QTest::newRow("byte-order mark inside UTF-8 text refused at its line")
-            << QByteArray("NAME: Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87\r\n\xef\xbb\xbfSOAPBOX: x\r\n")
-            << 2 << QString() << QByteArray() << 1;
+
+        // clang-format off
+        QTest::newRow("binary data")                                           << binary                                                         << lines       << QString() << binarySaved                                                        << -1;
+        QTest::newRow("NUL bytes inside lines")                                << nul                                                            << 3           << "15:07"   << nul + End                                                          << -1;
+        QTest::newRow("Windows-1250 line of 100,000 characters")               << longPolish                                                     << 2           << "15:07"   << longPolish + End                                                   << -1;
+        QTest::newRow("QSO line of 100,000 characters last")                   << longQso                                                        << 1           << "15:07"   << longQso + End                                                      << -1;
+        QTest::newRow("no line end at all")                                    << Qso                                                            << 1           << "15:07"   << Qso + "\r\n" + End                                                 << -1;
+        QTest::newRow("only a byte-order mark")                                << QByteArray("\xef\xbb\xbf")                                     << 1           << QString() << "\r\n" + End                                                       << -1;
+        QTest::newRow("Polish Windows-1250 with CR-only line ends")            << "NAME: \xa3\xf3\x64\x9f\r" + Qso + "\rEND-OF-LOG:\r"           << 2           << "15:07"   << "NAME: \xa3\xf3\x64\x9f\r\n" + Qso + "\r\n" + End                  << -1;
+        QTest::newRow("Polish UTF-8 with LF-only line ends")                   << "NAME: \xc5\x81\xc3\xb3\x64\xc5\xba\n" + Qso + "\n"            << 2           << "15:07"   << "NAME: \xa3\xf3\x64\x9f\r\n" + Qso + "\r\n" + End                  << -1;
+        QTest::newRow("UTF-8 with a byte-order mark")                          << "\xef\xbb\xbfNAME: Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85\r\n" + Qso + "\r\nEND-OF-LOG:\r\n" << 2 << "15:07" << "NAME: Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9\r\n" + Qso + "\r\n" + End << -1;
+        QTest::newRow("1,000,000 short lines")                                 << million                                                        << 1000 * 1000 << "15:07"   << million                                                            << -1;
+
+        // Valid UTF-8 of letters no log holds is read as Windows-1250: the same bytes go back.
+        QTest::newRow("UTF-8 Cyrillic saved back unchanged")                   << cyrillic                                                       << 3           << "15:07"   << cyrillic + "\r\n" + End                                            << -1;
+        QTest::newRow("UTF-8 beyond 16 bits saved back unchanged")             << QByteArray("START-OF-LOG: 3.0\n\nSOAPBOX: \xf0\x9f\x93\xbb\n") << 3           << QString() << QByteArray("START-OF-LOG: 3.0\r\n\r\nSOAPBOX: \xf0\x9f\x93\xbb\r\n") + End << -1;
+        QTest::newRow("byte-order mark inside UTF-8 text refused at its line") << QByteArray("NAME: Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87\r\n\xef\xbb\xbfSOAPBOX: x\r\n") << 2 << QString() << QByteArray()                                           << 1;
+        // clang-format on
     }
 
     void loadThenSave()

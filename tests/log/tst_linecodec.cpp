@@ -39,18 +39,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("refused");
 
         const QString halfPair(QChar(0xD83D)); // the first half of an emoji's surrogate pair
-        QTest::newRow("Cyrillic in the last line")
-            << QStringList{"ok", "ok", QStringLiteral("Жук")} << 2;
-        QTest::newRow("half of a surrogate pair ending the last line")
-            << QStringList{"ok", QStringLiteral("ł12") + halfPair} << 1;
-        QTest::newRow("call with a Polish letter and half a pair, the last line")
-            << QStringList{"ok", QStringLiteral("CALL ł") + halfPair} << 1;
-        QTest::newRow("half of a surrogate pair alone in an ASCII line")
-            << QStringList{QStringLiteral("CALL ") + halfPair, "ok"} << 0;
-        QTest::newRow("half of a surrogate pair ending a line before an ASCII line")
-            << QStringList{QStringLiteral("NAME: Jan ł") + halfPair, "ok"} << 0;
-        QTest::newRow("half of a surrogate pair ending a line before a Polish line")
-            << QStringList{QStringLiteral("NAME: Jan ł") + halfPair, QStringLiteral("ł")} << 0;
+        // clang-format off
+        QTest::newRow("Cyrillic in the last line")                                   << QStringList{"ok", "ok", QStringLiteral("Жук")}              << 2;
+        QTest::newRow("half of a surrogate pair ending the last line")               << QStringList{"ok", QStringLiteral("ł12") + halfPair}         << 1;
+        QTest::newRow("call with a Polish letter and half a pair, the last line")    << QStringList{"ok", QStringLiteral("CALL ł") + halfPair}      << 1;
+        QTest::newRow("half of a surrogate pair alone in an ASCII line")             << QStringList{QStringLiteral("CALL ") + halfPair, "ok"}       << 0;
+        QTest::newRow("half of a surrogate pair ending a line before an ASCII line") << QStringList{QStringLiteral("NAME: Jan ł") + halfPair, "ok"} << 0;
+        QTest::newRow("half of a surrogate pair ending a line before a Polish line") << QStringList{QStringLiteral("NAME: Jan ł") + halfPair, QStringLiteral("ł")} << 0;
+        // clang-format on
     }
 
     // Refused before anything is written: the old file stays as it was.
@@ -72,22 +68,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
 
-        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-        QTest::newRow("LF only") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-        QTest::newRow("CR only") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-        QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-        QTest::newRow("empty file gives one empty line") << QByteArray() << QStringList{""};
-        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
-        QTest::newRow("UTF-8 with byte-order mark")
-            << QByteArray("\xef\xbb\xbf\xc5\x81\xc3\xb3\x64\xc5\xba\r\n") << QStringList{"Łódź"};
-        QTest::newRow("invalid UTF-8 read as Windows-1250")
-            << QByteArray("\xa3\xf3\x64\x9f\r\n") << QStringList{"Łódź"};
-        QTest::newRow("Windows-1250 capitals that are valid UTF-8")
-            << QByteArray("NAME: JAN D\xd3\xa3\r\n") << QStringList{"NAME: JAN DÓŁ"};
-        QTest::newRow("UTF-8 of letters no log holds read as Windows-1250")
-            << QByteArray("\xd0\x96\r\n") << QStringList{"Đ–"};
-        QTest::newRow("NUL bytes stay in the line")
-            << QByteArray("a\0b\r\n", 5) << QStringList{QString::fromUtf8("a\0b", 3)};
+        // clang-format off
+        QTest::newRow("CR LF")                                              << QByteArray("a\r\nb\r\n")                                   << QStringList{"a", "b"};
+        QTest::newRow("LF only")                                            << QByteArray("a\nb\n")                                       << QStringList{"a", "b"};
+        QTest::newRow("CR only")                                            << QByteArray("a\rb\r")                                       << QStringList{"a", "b"};
+        QTest::newRow("no final line end")                                  << QByteArray("a\r\nb")                                       << QStringList{"a", "b"};
+        QTest::newRow("empty file gives one empty line")                    << QByteArray()                                               << QStringList{""};
+        QTest::newRow("empty lines kept")                                   << QByteArray("\r\n\r\nx")                                    << QStringList{"", "", "x"};
+        QTest::newRow("UTF-8 with byte-order mark")                         << QByteArray("\xef\xbb\xbf\xc5\x81\xc3\xb3\x64\xc5\xba\r\n") << QStringList{"Łódź"};
+        QTest::newRow("invalid UTF-8 read as Windows-1250")                 << QByteArray("\xa3\xf3\x64\x9f\r\n")                         << QStringList{"Łódź"};
+        QTest::newRow("Windows-1250 capitals that are valid UTF-8")         << QByteArray("NAME: JAN D\xd3\xa3\r\n")                      << QStringList{"NAME: JAN DÓŁ"};
+        QTest::newRow("UTF-8 of letters no log holds read as Windows-1250") << QByteArray("\xd0\x96\r\n")                                 << QStringList{"Đ–"};
+        QTest::newRow("NUL bytes stay in the line")                         << QByteArray("a\0b\r\n", 5)                                  << QStringList{QString::fromUtf8("a\0b", 3)};
+        // clang-format on
     }
 
     void decode()

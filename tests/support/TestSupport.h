@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers the test folders share: the bytes of files, a file size limit that makes a write fail
-// partway as on a full disk, and the report the main window's start values give.
+// partway as on a full disk, the text a message box must show, and the report the main
+// window's start values give.
 
 #include "log/QsoLine.h"
 
@@ -55,6 +56,25 @@ private:
     rlimit old_{};
     bool ok_ = false;
 };
+
+// The text a message box must show: pattern with the file name for %1. A %2 in the pattern
+// stands for the reason the system gave (an error string no test can know); it is taken from
+// shown, where it stands between the fixed parts, so that comparing shown with the result
+// checks every fixed character and the place of the file name. When shown has no room for a
+// reason, "<no reason>" takes its place and the comparison fails.
+inline QString expectedBoxText(const QString &pattern, const QString &fileName,
+                               const QString &shown)
+{
+    const qsizetype reasonAt = pattern.indexOf(QLatin1String("%2"));
+    if (reasonAt < 0)
+        return QString(pattern).replace(QLatin1String("%1"), fileName);
+    const QString before = pattern.left(reasonAt).replace(QLatin1String("%1"), fileName);
+    const QString after = pattern.mid(reasonAt + 2).replace(QLatin1String("%1"), fileName);
+    const qsizetype reasonLength = shown.size() - before.size() - after.size();
+    const QString reason =
+        reasonLength > 0 ? shown.mid(before.size(), reasonLength) : QStringLiteral("<no reason>");
+    return before + reason + after;
+}
 
 // The main window's start values with Call 1 Q1ABC, Call 2 Q2XYZ and the number 123: 20M, SSB,
 // 2003-04-05 15:00, report 59. Written out here, not taken from the program.

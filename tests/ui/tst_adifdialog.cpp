@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <memory>
 
 using namespace zorv;
+using namespace zorv::testing;
 
 class TestAdifDialog : public QObject {
     Q_OBJECT
@@ -112,7 +114,12 @@ private Q_SLOTS:
         p->form3.Button1Click();
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
-        QVERIFY(p->dialogs.messages.at(0).text.contains(QStringLiteral("folder.adi")));
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
+        const QString shown = p->dialogs.messages.at(0).text;
+        QCOMPARE(shown,
+                 expectedBoxText(QStringLiteral("Nie można zapisać pliku „%1”:\n%2\n"
+                                                "Plik nie został zmieniony."),
+                                 dir->filePath(QStringLiteral("no/such/folder.adi")), shown));
         QVERIFY(p->form3.isVisible());
     }
 

@@ -32,51 +32,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("polish"); // empty: accepted
         QTest::addColumn<QString>("english");
-        QTest::newRow("date with other separators") << "Edit2"
-                                                    << "2003x04y05"
-                                                    << "2003x04y05"
-                                                    << ""
-                                                    << "";
-        QTest::newRow("date with blanks around") << "Edit2"
-                                                 << " 2003-04-05 "
-                                                 << "2003-04-05"
-                                                 << ""
-                                                 << "";
-        QTest::newRow("date of 8 chars") << "Edit2"
-                                         << "2003-4-5"
-                                         << "2003-4-5"
-                                         << "Błędny format daty!"
-                                         << "Incorrect date format!";
-        QTest::newRow("empty date") << "Edit2"
-                                    << ""
-                                    << ""
-                                    << "Błędny format daty!"
-                                    << "Incorrect date format!";
-        QTest::newRow("letter in the day") << "Edit2"
-                                           << "2003-04-0a"
-                                           << "2003-04-0a"
-                                           << "Niewłaściwe dane w polu daty!"
-                                           << "Incorrect data in Date field!";
-        QTest::newRow("refused date keeps it less blanks") << "Edit2"
-                                                           << "2003-0a-05 "
-                                                           << "2003-0a-05"
-                                                           << "Niewłaściwe dane w polu daty!"
-                                                           << "Incorrect data in Date field!";
-        QTest::newRow("time 1 5:0 7") << "Edit3"
-                                      << "1 5:0 7"
-                                      << "15:07"
-                                      << ""
-                                      << "";
-        QTest::newRow("time of 4 chars") << "Edit3"
-                                         << "5:07"
-                                         << "5:07"
-                                         << "Błędny format czasu!"
-                                         << "Incorrect time format!";
-        QTest::newRow("letter in the minutes") << "Edit3"
-                                               << "15:0a"
-                                               << "15:0a"
-                                               << "Niewłaściwe dane w polu czasu!"
-                                               << "Incorrect data in Time field!";
+        // clang-format off
+        QTest::newRow("date with other separators")        << "Edit2" << "2003x04y05"   << "2003x04y05" << ""                               << "";
+        QTest::newRow("date with blanks around")           << "Edit2" << " 2003-04-05 " << "2003-04-05" << ""                               << "";
+        QTest::newRow("date of 8 chars")                   << "Edit2" << "2003-4-5"     << "2003-4-5"   << "Błędny format daty!"            << "Incorrect date format!";
+        QTest::newRow("empty date")                        << "Edit2" << ""             << ""           << "Błędny format daty!"            << "Incorrect date format!";
+        QTest::newRow("letter in the day")                 << "Edit2" << "2003-04-0a"   << "2003-04-0a" << "Niewłaściwe dane w polu daty!"  << "Incorrect data in Date field!";
+        QTest::newRow("refused date keeps it less blanks") << "Edit2" << "2003-0a-05 "  << "2003-0a-05" << "Niewłaściwe dane w polu daty!"  << "Incorrect data in Date field!";
+        QTest::newRow("time 1 5:0 7")                      << "Edit3" << "1 5:0 7"      << "15:07"      << ""                               << "";
+        QTest::newRow("time of 4 chars")                   << "Edit3" << "5:07"         << "5:07"       << "Błędny format czasu!"           << "Incorrect time format!";
+        QTest::newRow("letter in the minutes")             << "Edit3" << "15:0a"        << "15:0a"      << "Niewłaściwe dane w polu czasu!" << "Incorrect data in Time field!";
+        // clang-format on
     }
 
     void checks()
@@ -107,9 +73,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("time");
         QTest::addColumn<int>("counter");
-        QTest::newRow("15.07") << "15.07" << 7;
-        QTest::newRow("15000") << "15000" << 0;
+        // clang-format off
+        QTest::newRow("15.07")            << "15.07" << 7;
+        QTest::newRow("15000")            << "15000" << 0;
         QTest::newRow("25:75 held at 60") << "25:75" << 60;
+        // clang-format on
     }
 
     void acceptedTimeSetsTheMinuteCounter()
@@ -208,7 +176,9 @@ private Q_SLOTS:
         QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("ZORV Contest"));
-        QVERIFY(p->dialogs.messages.at(0).text.contains(QStringLiteral("5:")));
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QCOMPARE(p->dialogs.messages.at(0).text,
+                 QStringLiteral("„5:” nie jest poprawną liczbą całkowitą."));
         QCOMPARE(p->form1.Edit3->text(), QStringLiteral("5:07"));
         QCOMPARE(p->form1.UpDown1->position(), 7); // the key step changed nothing
         p->form1.UpDown1->click(UpDown::Button::Up);

@@ -60,18 +60,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("call2");
         QTest::addColumn<QString>("polish");
         QTest::addColumn<QString>("english");
-        QTest::newRow("no header") << false << "Q1"
-                                   << "Q2"
-                                   << "Należy najpierw uzupełnic nagłówek pliku Cabrillo!"
-                                   << "Please set the Header of Cabrillo file first!";
-        QTest::newRow("call 2 empty") << true << "Q1"
-                                      << ""
-                                      << "Brak znaku stacji!"
-                                      << "No Call set!";
-        QTest::newRow("call 1 empty") << true << ""
-                                      << "Q2"
-                                      << "Brak znaku stacji!"
-                                      << "No Call set!";
+        // clang-format off
+        QTest::newRow("no header")    << false << "Q1" << "Q2" << "Należy najpierw uzupełnic nagłówek pliku Cabrillo!" << "Please set the Header of Cabrillo file first!";
+        QTest::newRow("call 2 empty") << true  << "Q1" << ""   << "Brak znaku stacji!"                                 << "No Call set!";
+        QTest::newRow("call 1 empty") << true  << ""   << "Q2" << "Brak znaku stacji!"                                 << "No Call set!";
+        // clang-format on
     }
 
     void addRefusals()
@@ -120,16 +113,16 @@ private Q_SLOTS:
         const int altShift = Qt::AltModifier | Qt::ShiftModifier;
         const int ctrlAlt = Qt::AltModifier | Qt::ControlModifier;
         // clang-format off
-        QTest::newRow("Call 1: Alt+B 20M to 15M")             << "Edit4" << int(Qt::Key_B) << alt << 3 << 4 << "SP" << "SP";
-        QTest::newRow("Call 2: Alt+B 10M wraps to 160M")      << "Edit9" << int(Qt::Key_B) << alt << 5 << 0 << "SP" << "SP";
-        QTest::newRow("number: Alt+B none selected, 160M")    << "Edit6" << int(Qt::Key_B) << alt << -1 << 0 << "SP" << "SP";
-        QTest::newRow("Call 1: Alt+Shift+B does nothing")     << "Edit4" << int(Qt::Key_B) << altShift << 3 << 3 << "SP" << "SP";
-        QTest::newRow("Call 1: Ctrl+Alt+B does nothing")      << "Edit4" << int(Qt::Key_B) << ctrlAlt << 3 << 3 << "SP" << "SP";
-        QTest::newRow("report: Alt+B does nothing")           << "Edit5" << int(Qt::Key_B) << alt << 3 << 3 << "5" << "5";
-        QTest::newRow("Call 1: Alt+X types nothing")          << "Edit4" << int(Qt::Key_X) << alt << 3 << 3 << "SP" << "SP";
-        QTest::newRow("date: Alt+1 types nothing")            << "Edit2" << int(Qt::Key_1) << alt << 3 << 3 << "5" << "5";
-        QTest::newRow("listener's call: Alt+A types nothing") << "Edit1" << int(Qt::Key_A) << alt << 3 << 3 << "SP" << "SP";
-        QTest::newRow("Call 1: X without Alt types X")        << "Edit4" << int(Qt::Key_X) << 0 << 3 << 3 << "SP" << "SPX";
+        QTest::newRow("Call 1: Alt+B 20M to 15M")             << "Edit4" << int(Qt::Key_B) << alt      << 3  << 4 << "SP" << "SP";
+        QTest::newRow("Call 2: Alt+B 10M wraps to 160M")      << "Edit9" << int(Qt::Key_B) << alt      << 5  << 0 << "SP" << "SP";
+        QTest::newRow("number: Alt+B none selected, 160M")    << "Edit6" << int(Qt::Key_B) << alt      << -1 << 0 << "SP" << "SP";
+        QTest::newRow("Call 1: Alt+Shift+B does nothing")     << "Edit4" << int(Qt::Key_B) << altShift << 3  << 3 << "SP" << "SP";
+        QTest::newRow("Call 1: Ctrl+Alt+B does nothing")      << "Edit4" << int(Qt::Key_B) << ctrlAlt  << 3  << 3 << "SP" << "SP";
+        QTest::newRow("report: Alt+B does nothing")           << "Edit5" << int(Qt::Key_B) << alt      << 3  << 3 << "5"  << "5";
+        QTest::newRow("Call 1: Alt+X types nothing")          << "Edit4" << int(Qt::Key_X) << alt      << 3  << 3 << "SP" << "SP";
+        QTest::newRow("date: Alt+1 types nothing")            << "Edit2" << int(Qt::Key_1) << alt      << 3  << 3 << "5"  << "5";
+        QTest::newRow("listener's call: Alt+A types nothing") << "Edit1" << int(Qt::Key_A) << alt      << 3  << 3 << "SP" << "SP";
+        QTest::newRow("Call 1: X without Alt types X")        << "Edit4" << int(Qt::Key_X) << 0        << 3  << 3 << "SP" << "SPX";
         // clang-format on
     }
 

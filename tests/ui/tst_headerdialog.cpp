@@ -84,24 +84,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("polish");
         QTest::addColumn<QString>("english");
         const QString blue = QStringLiteral("\nWszystkie niebieskie pola muszą być wypełnione!");
-        QTest::newRow("call and name empty reports the call")
-            << ""
-            << ""
-            << "s"
-            << "Proszę wprowadzić znak używany podczas zawodów!" + blue
-            << "Please insert used call!\nAll blue fields must be completed!";
-        QTest::newRow("name empty") << "X"
-                                    << ""
-                                    << "s"
-                                    << "Proszę wprowadzić imię i nazwisko!" + blue
-                                    << "Please insert your full name!\nAll blue fields must be "
-                                       "completed!";
-        QTest::newRow("street empty") << "X"
-                                      << "N"
-                                      << ""
-                                      << "Proszę wprowadzić adres!" + blue
-                                      << "Please insert your address!\nAll blue fields must be "
-                                         "completed!";
+        // clang-format off
+        QTest::newRow("call and name empty reports the call") << ""  << ""  << "s" << "Proszę wprowadzić znak używany podczas zawodów!" + blue << "Please insert used call!\nAll blue fields must be completed!";
+        QTest::newRow("name empty")                           << "X" << ""  << "s" << "Proszę wprowadzić imię i nazwisko!" + blue              << "Please insert your full name!\nAll blue fields must be completed!";
+        QTest::newRow("street empty")                         << "X" << "N" << ""  << "Proszę wprowadzić adres!" + blue                        << "Please insert your address!\nAll blue fields must be completed!";
+        // clang-format on
     }
 
     void okRefusesTheFirstMissingField()
@@ -139,11 +126,16 @@ private Q_SLOTS:
         p->form1.Button1Click();
         QCOMPARE(p->dialogs.messages.size(), 2);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Nagłówek Cabrillo"));
-        QVERIFY(p->dialogs.messages.at(0).text.startsWith(
-            QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\n")));
+        QCOMPARE(p->dialogs.messages.at(0).text,
+                 QStringLiteral("Niestety nie można zmienić teraz nagłówka pliku Cabrillo!\n"
+                                "W celu wprowadzenia zmian w wyjściowym pliku Cabrillo\n"
+                                "należy użyć zewnętrznego edytora (np. Notatnika)\n"
+                                "po zakończeniu działania programu."));
         QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Cabrillo header"));
-        QVERIFY(p->dialogs.messages.at(1).text.endsWith(
-            QStringLiteral("to make changes in Cabrillo output file.")));
+        QCOMPARE(p->dialogs.messages.at(1).text,
+                 QStringLiteral("Sorry, but you cannot change Cabrillo file header now!\n"
+                                "Please use external editor like Notepad after end of program\n"
+                                "to make changes in Cabrillo output file."));
         QVERIFY(!p->form2.isVisible());
         QCOMPARE(p->form1.log().count(), 12);
     }
@@ -187,15 +179,19 @@ private Q_SLOTS:
         QCOMPARE(p->form2.Edit7->text(), QStringLiteral("012"));
     }
 
-    void requiredFieldsShareOneColour()
+    // Light blue behind every field the header cannot go without, and behind no other.
+    void requiredFieldsAreLightBlue()
     {
-        const QColor required = p->form2.Edit1->palette().color(QPalette::Base);
-        for (QWidget *w :
-             {static_cast<QWidget *>(p->form2.Edit2), static_cast<QWidget *>(p->form2.Edit4),
-              static_cast<QWidget *>(p->form2.Edit5)})
-            QCOMPARE(w->palette().color(QPalette::Base), required);
-        QCOMPARE(p->form2.GroupBox1->palette().color(QPalette::Window), required);
-        QVERIFY(p->form2.Edit3->palette().color(QPalette::Base) != required);
+        const QColor lightBlue(166, 202, 240);
+        QCOMPARE(p->form2.Edit1->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->form2.Edit2->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->form2.Edit4->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->form2.Edit5->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->form2.GroupBox1->palette().color(QPalette::Window), lightBlue);
+        for (const QWidget *optional :
+             {p->form2.Edit3, p->form2.Edit6, p->form2.Edit7, p->form2.Edit8})
+            QVERIFY2(optional->palette().color(QPalette::Base) != lightBlue,
+                     qPrintable(optional->objectName()));
     }
 };
 

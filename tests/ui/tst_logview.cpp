@@ -90,9 +90,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("scrolledTo"); // the row selected first, which scrolls the list
         QTest::addColumn<int>("shownRowClicked");
 
-        QTest::newRow("first row, list at its top") << 0 << 0;
-        QTest::newRow("third shown row, list at its top") << 0 << 2;
+        // clang-format off
+        QTest::newRow("first row, list at its top")                 << 0    << 0;
+        QTest::newRow("third shown row, list at its top")           << 0    << 2;
         QTest::newRow("second shown row, list scrolled to its end") << 9999 << 1;
+        // clang-format on
     }
 
     void clickSelectsTheRowUnderTheMouse()
@@ -118,14 +120,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("expected"); // -1: one page up from "from"
 
-        QTest::newRow("Down") << 10 << int(Qt::Key_Down) << 11;
-        QTest::newRow("Up") << 10 << int(Qt::Key_Up) << 9;
-        QTest::newRow("Up stops at the first row") << 0 << int(Qt::Key_Up) << 0;
-        QTest::newRow("Down stops at the last row") << 999 << int(Qt::Key_Down) << 999;
-        QTest::newRow("Home") << 500 << int(Qt::Key_Home) << 0;
-        QTest::newRow("End") << 500 << int(Qt::Key_End) << 999;
-        QTest::newRow("Page Up") << 500 << int(Qt::Key_PageUp) << -1;
-        QTest::newRow("Page Up stops at the first row") << 2 << int(Qt::Key_PageUp) << 0;
+        // clang-format off
+        QTest::newRow("Down")                           << 10  << int(Qt::Key_Down)   << 11;
+        QTest::newRow("Up")                             << 10  << int(Qt::Key_Up)     << 9;
+        QTest::newRow("Up stops at the first row")      << 0   << int(Qt::Key_Up)     << 0;
+        QTest::newRow("Down stops at the last row")     << 999 << int(Qt::Key_Down)   << 999;
+        QTest::newRow("Home")                           << 500 << int(Qt::Key_Home)   << 0;
+        QTest::newRow("End")                            << 500 << int(Qt::Key_End)    << 999;
+        QTest::newRow("Page Up")                        << 500 << int(Qt::Key_PageUp) << -1;
+        QTest::newRow("Page Up stops at the first row") << 2   << int(Qt::Key_PageUp) << 0;
+        // clang-format on
     }
 
     void keysMoveTheCurrentRow()
@@ -152,8 +156,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("replace"); // replaceAll with no lines, else each line removed
 
-        QTest::newRow("each line removed") << false;
+        // clang-format off
+        QTest::newRow("each line removed")        << false;
         QTest::newRow("replaceAll with no lines") << true;
+        // clang-format on
     }
 
     void removingEveryLineLeavesNothingSelected()

@@ -11,6 +11,23 @@
 
 using namespace zorv;
 
+namespace {
+// What the user reads on a control: a window's title, a label's or a button's text, a frame's
+// title.
+QString caption(const QWidget *widget)
+{
+    if (widget->isWindow())
+        return widget->windowTitle();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    return QStringLiteral("<no caption on %1>").arg(widget->objectName());
+}
+} // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 
@@ -49,29 +66,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Edit1") << "Edit1" << QRect(16, 24, 121, 21);
-        QTest::newRow("Button1") << "Button1" << QRect(160, 16, 153, 33);
-        QTest::newRow("ListBox1") << "ListBox1" << QRect(16, 200, 577, 177);
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(152, 80, 73, 21);
-        QTest::newRow("Edit2") << "Edit2" << QRect(16, 80, 121, 21);
-        QTest::newRow("Edit3") << "Edit3" << QRect(328, 80, 73, 21);
-        QTest::newRow("Edit4") << "Edit4" << QRect(24, 144, 105, 21);
-        QTest::newRow("Edit9") << "Edit9" << QRect(152, 144, 100, 21);
-        QTest::newRow("Edit5") << "Edit5" << QRect(336, 144, 73, 21);
-        QTest::newRow("Edit6") << "Edit6" << QRect(258, 144, 73, 21);
-        QTest::newRow("Button4") << "Button4" << QRect(432, 72, 81, 103);
-        QTest::newRow("ComboBox2") << "ComboBox2" << QRect(240, 80, 73, 21);
-        QTest::newRow("UpDown1") << "UpDown1" << QRect(400, 80, 16, 24);
-        QTest::newRow("Button2") << "Button2" << QRect(208, 392, 97, 25);
-        QTest::newRow("Button7") << "Button7" << QRect(320, 392, 97, 25);
-        QTest::newRow("Button3") << "Button3" << QRect(432, 392, 73, 25);
-        QTest::newRow("Button5") << "Button5" << QRect(512, 392, 81, 25);
-        QTest::newRow("Button6") << "Button6" << QRect(96, 392, 89, 25);
+        // clang-format off
+        QTest::newRow("Edit1")        << "Edit1"        << QRect(16, 24, 121, 21);
+        QTest::newRow("Button1")      << "Button1"      << QRect(160, 16, 153, 33);
+        QTest::newRow("ListBox1")     << "ListBox1"     << QRect(16, 200, 577, 177);
+        QTest::newRow("ComboBox1")    << "ComboBox1"    << QRect(152, 80, 73, 21);
+        QTest::newRow("Edit2")        << "Edit2"        << QRect(16, 80, 121, 21);
+        QTest::newRow("Edit3")        << "Edit3"        << QRect(328, 80, 73, 21);
+        QTest::newRow("Edit4")        << "Edit4"        << QRect(24, 144, 105, 21);
+        QTest::newRow("Edit9")        << "Edit9"        << QRect(152, 144, 100, 21);
+        QTest::newRow("Edit5")        << "Edit5"        << QRect(336, 144, 73, 21);
+        QTest::newRow("Edit6")        << "Edit6"        << QRect(258, 144, 73, 21);
+        QTest::newRow("Button4")      << "Button4"      << QRect(432, 72, 81, 103);
+        QTest::newRow("ComboBox2")    << "ComboBox2"    << QRect(240, 80, 73, 21);
+        QTest::newRow("UpDown1")      << "UpDown1"      << QRect(400, 80, 16, 24);
+        QTest::newRow("Button2")      << "Button2"      << QRect(208, 392, 97, 25);
+        QTest::newRow("Button7")      << "Button7"      << QRect(320, 392, 97, 25);
+        QTest::newRow("Button3")      << "Button3"      << QRect(432, 392, 73, 25);
+        QTest::newRow("Button5")      << "Button5"      << QRect(512, 392, 81, 25);
+        QTest::newRow("Button6")      << "Button6"      << QRect(96, 392, 89, 25);
         QTest::newRow("RadioButton1") << "RadioButton1" << QRect(24, 384, 57, 17);
         QTest::newRow("RadioButton2") << "RadioButton2" << QRect(24, 400, 57, 17);
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(16, 112, 121, 65);
-        QTest::newRow("GroupBox2") << "GroupBox2" << QRect(144, 112, 276, 65);
-        QTest::newRow("Image1") << "Image1" << QRect(536, 24, 57, 145);
+        QTest::newRow("GroupBox1")    << "GroupBox1"    << QRect(16, 112, 121, 65);
+        QTest::newRow("GroupBox2")    << "GroupBox2"    << QRect(144, 112, 276, 65);
+        QTest::newRow("Image1")       << "Image1"       << QRect(536, 24, 57, 145);
+        // clang-format on
     }
 
     void controlsStandWhereDesigned()
@@ -193,28 +212,63 @@ private Q_SLOTS:
         QCOMPARE(p->form1.Label2->text(), QStringLiteral("marker"));
     }
 
+    // Every caption of the two dialogs in both languages. A dialog takes the language chosen in
+    // the main window only when its language routine runs again.
+    void dialogsFollowTheLanguageWhenTheirRoutinesRun_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("control"); // empty for the dialog's title
+        QTest::addColumn<QString>("polish");
+        QTest::addColumn<QString>("english");
+        // clang-format off
+        QTest::newRow("Form2 title")     << "Form2" << ""          << "Nagłówek Cabrillo"                                 << "Cabrillo Header";
+        QTest::newRow("Form2 Label4")    << "Form2" << "Label4"    << "Używany znak"                                      << "Used call";
+        QTest::newRow("Form2 Label5")    << "Form2" << "Label5"    << "Imię i nazwisko"                                   << "Name and Surname";
+        QTest::newRow("Form2 Label7")    << "Form2" << "Label7"    << "Adres"                                             << "Address";
+        QTest::newRow("Form2 Label8")    << "Form2" << "Label8"    << "Liczba punktów"                                    << "Claimed Score";
+        QTest::newRow("Form2 Label9")    << "Form2" << "Label9"    << "Znaki wszystkich operatorów (oddzielone spacjami)" << "Calls of all operators (separated by SPACE)";
+        QTest::newRow("Form2 Label10")   << "Form2" << "Label10"   << "Komentarz"                                         << "Soapbox comments";
+        QTest::newRow("Form2 Label11")   << "Form2" << "Label11"   << "Ulica"                                             << "Street";
+        QTest::newRow("Form2 Label12")   << "Form2" << "Label12"   << "Miasto"                                            << "City";
+        QTest::newRow("Form2 Label13")   << "Form2" << "Label13"   << "Kraj"                                              << "Country";
+        QTest::newRow("Form2 GroupBox1") << "Form2" << "GroupBox1" << "Kategoria"                                         << "Category";
+        QTest::newRow("Form2 Button1")   << "Form2" << "Button1"   << "Anuluj"                                            << "Cancel";
+        QTest::newRow("Form2 Label6")    << "Form2" << "Label6"    << "E-mail"                                            << "E-mail";
+        QTest::newRow("Form2 Button3")   << "Form2" << "Button3"   << "OK"                                                << "OK";
+        QTest::newRow("Form2 Label1")    << "Form2" << "Label1"    << "SWL Mixed Mode"                                    << "SWL Mixed Mode";
+        QTest::newRow("Form3 title")     << "Form3" << ""          << "Zapis pliku ADIF"                                  << "ADIF file";
+        QTest::newRow("Form3 Label1")    << "Form3" << "Label1"    << "Komentarz dla wszystkich rekordów:"                << "Comment for all records:";
+        QTest::newRow("Form3 Label2")    << "Form3" << "Label2"    << "Operator"                                          << "Operator";
+        QTest::newRow("Form3 CheckBox1") << "Form3" << "CheckBox1" << "Dodaj pole częstotliwości"                         << "Add FREQ to all records";
+        QTest::newRow("Form3 Button1")   << "Form3" << "Button1"   << "Zapisz"                                            << "Save";
+        QTest::newRow("Form3 Button2")   << "Form3" << "Button2"   << "Powrót"                                            << "Exit";
+        // clang-format on
+    }
+
     void dialogsFollowTheLanguageWhenTheirRoutinesRun()
     {
-        QCOMPARE(p->form2.windowTitle(), QStringLiteral("Nagłówek Cabrillo"));
-        QCOMPARE(p->form3.windowTitle(), QStringLiteral("Zapis pliku ADIF"));
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+        QFETCH(QString, polish);
+        QFETCH(QString, english);
+        QWidget *window = dialog == QLatin1String("Form2") ? static_cast<QWidget *>(&p->form2)
+                                                           : static_cast<QWidget *>(&p->form3);
+        QCOMPARE(window->objectName(), dialog);
+        const QWidget *shown = control.isEmpty() ? window : window->findChild<QWidget *>(control);
+        QVERIFY(shown);
+        const auto runLanguageRoutines = [this] {
+            p->form2.jezyk1();
+            p->form3.jezyk3();
+        };
+
+        QCOMPARE(caption(shown), polish);
         p->form1.RadioButton2->setChecked(true);
-        // Each dialog takes the new language only when its routine runs again.
-        QCOMPARE(p->form2.Button1->text(), QStringLiteral("Anuluj"));
-        p->form2.jezyk1();
-        p->form3.jezyk3();
-        QCOMPARE(p->form2.windowTitle(), QStringLiteral("Cabrillo Header"));
-        QCOMPARE(p->form2.Label9->text(),
-                 QStringLiteral("Calls of all operators (separated by SPACE)"));
-        QCOMPARE(p->form2.GroupBox1->title(), QStringLiteral("Category"));
-        QCOMPARE(p->form2.Button1->text(), QStringLiteral("Cancel"));
-        QCOMPARE(p->form2.Label6->text(), QStringLiteral("E-mail"));
-        QCOMPARE(p->form2.Button3->text(), QStringLiteral("OK"));
-        QCOMPARE(p->form2.Label1->text(), QStringLiteral("SWL Mixed Mode"));
-        QCOMPARE(p->form3.windowTitle(), QStringLiteral("ADIF file"));
-        QCOMPARE(p->form3.Button1->text(), QStringLiteral("Save"));
-        QCOMPARE(p->form3.Button2->text(), QStringLiteral("Exit"));
-        QCOMPARE(p->form3.CheckBox1->text(), QStringLiteral("Add FREQ to all records"));
-        QCOMPARE(p->form3.Label2->text(), QStringLiteral("Operator"));
+        QCOMPARE(caption(shown), polish);
+        runLanguageRoutines();
+        QCOMPARE(caption(shown), english);
+        p->form1.RadioButton1->setChecked(true);
+        runLanguageRoutines();
+        QCOMPARE(caption(shown), polish);
     }
 
     void helpBoxFollowsTheLanguageOfTheMoment()
@@ -227,15 +281,40 @@ private Q_SLOTS:
         const auto &en = p->dialogs.messages.at(1);
         QCOMPARE(pl.icon, Dialogs::Icon::Information);
         QCOMPARE(pl.caption, QStringLiteral("Pomoc"));
-        QVERIFY(pl.text.startsWith(QStringLiteral(
-            "Program służący do wprowadzenia nasłuchów przeprowadzonych w czasie ZORVC.\n")));
-        QVERIFY(pl.text.contains(QStringLiteral("zostana utracone.!\n\nPo skończeniu")));
-        QVERIFY(pl.text.endsWith(QStringLiteral("\n\nWersja 1.00")));
+        QCOMPARE(pl.text,
+                 QStringLiteral(
+                     "Program służący do wprowadzenia nasłuchów przeprowadzonych w czasie ZORVC.\n"
+                     "Klawisze skrótów (przy kursorze w jednym z pól: Znak1, Znak2, Numer "
+                     "odebrany):\n"
+                     "1. PgUp/PgDn - zmiana czasu nasłuchu\n"
+                     "2. Alt+B  - zmiana pasma (band)\n"
+                     "3. Alt+M  - zmiana emisji\n"
+                     "4. ENTER przemieszcza kursor z pola do pola i loguje nasłuch\n"
+                     "Program nie nadaje się do wprowadzania nasłuchów 'on-line' - w przypadku "
+                     "zaniku zasilania \n"
+                     "wszystkie nie zapisane dane zostana utracone.!\n"
+                     "\n"
+                     "Po skończeniu wprowadzania danych wygenerowany plik Cabrillo należy "
+                     "przesłać \n"
+                     "do organizatora zawodów.\n"
+                     "\n"
+                     "Wersja 1.00"));
+        QCOMPARE(en.icon, Dialogs::Icon::Information);
         QCOMPARE(en.caption, QStringLiteral("Help"));
-        QVERIFY(en.text.contains(
-            QStringLiteral("Shortkeys (if cursor is in one of the fields: Call 1, Call 2, "
-                           "Number Rcvd ):\n1. PgUp/PgDn - time changes\n2. Alt+B  - band")));
-        QVERIFY(en.text.endsWith(QStringLiteral("ZORVContest.\n\nVersion 1.00")));
+        QCOMPARE(en.text,
+                 QStringLiteral(
+                     "Program is designed to write received QSOs after ZORVContest.\n"
+                     "Shortkeys (if cursor is in one of the fields: Call 1, Call 2, Number Rcvd "
+                     "):\n"
+                     "1. PgUp/PgDn - time changes\n"
+                     "2. Alt+B  - band changes\n"
+                     "3. Alt+M  - mode changes\n"
+                     "4. ENTER - moves cursor between fields and logs QSO\n"
+                     "\n"
+                     "Program generates Cabrillo file, that must be mailed to official e-mail "
+                     "adres of ZORVContest.\n"
+                     "\n"
+                     "Version 1.00"));
     }
 
     void closingWithNothingUnsavedEndsTheProgram()

@@ -159,11 +159,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("empty memo has no line") << "" << QStringList();
-        QTest::newRow("three lines") << "a\nb\nc" << QStringList{"a", "b", "c"};
-        QTest::newRow("empty line between two") << "a\n\nc" << QStringList{"a", "", "c"};
-        QTest::newRow("final line break adds no line") << "a\nb\n" << QStringList{"a", "b"};
-        QTest::newRow("two final line breaks") << "a\n\n" << QStringList{"a", ""};
+        // clang-format off
+        QTest::newRow("empty memo has no line")        << ""        << QStringList();
+        QTest::newRow("three lines")                   << "a\nb\nc" << QStringList{"a", "b", "c"};
+        QTest::newRow("empty line between two")        << "a\n\nc"  << QStringList{"a", "", "c"};
+        QTest::newRow("final line break adds no line") << "a\nb\n"  << QStringList{"a", "b"};
+        QTest::newRow("two final line breaks")         << "a\n\n"   << QStringList{"a", ""};
+        // clang-format on
     }
 
     void memoLines()

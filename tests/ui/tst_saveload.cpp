@@ -111,13 +111,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("call2");
         QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("unwritable place") << "Q2"
-                                          << "missing/log.cbr"
-                                          << "Nie można zapisać pliku";
-        QTest::newRow("character outside Windows-1250") << "Жук"
-                                                        << "log.cbr"
-                                                        << "Wiersz 13 zawiera znak";
+        QTest::addColumn<QString>("message"); // %1 the file's full name, %2 the system's reason
+        // clang-format off
+        QTest::newRow("unwritable place")               << "Q2"  << "missing/log.cbr" << "Nie można zapisać pliku „%1”:\n%2\nPlik nie został zmieniony.";
+        QTest::newRow("character outside Windows-1250") << "Жук" << "log.cbr"         << "Wiersz 13 zawiera znak, którego nie można zapisać w pliku (kodowanie Windows-1250).\nPlik „%1” nie został zapisany.";
+        // clang-format on
     }
 
     void failedSaveKeepsTheOldFileAndTheUnsavedFlag()
@@ -134,8 +132,9 @@ private Q_SLOTS:
         p->form1.Button2Click();
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
-        QVERIFY2(p->dialogs.messages.at(0).text.contains(message),
-                 qPrintable(p->dialogs.messages.at(0).text));
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
+        const QString shown = p->dialogs.messages.at(0).text;
+        QCOMPARE(shown, expectedBoxText(message, dir->filePath(target), shown));
         QCOMPARE(fileBytes(path("log.cbr")), QByteArray("old\r\n"));
         QVERIFY(p->form1.state.LogUnsaved);
         QCOMPARE(p->form1.log().count(), 13);
@@ -179,9 +178,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("lines");
-        QTest::newRow("saved right after its header") << Header + "END-OF-LOG:\r\n" << 12;
-        QTest::newRow("empty file") << QByteArray() << 1;
-        QTest::newRow("end lines only") << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n") << 0;
+        // clang-format off
+        QTest::newRow("saved right after its header") << Header + "END-OF-LOG:\r\n"                   << 12;
+        QTest::newRow("empty file")                   << QByteArray()                                 << 1;
+        QTest::newRow("end lines only")               << QByteArray("END-OF-LOG:\r\nEND-OF-LOG:\r\n") << 0;
+        // clang-format on
     }
 
     void loadOfAFileWithoutQsoLinesRestoresNothing()
@@ -210,7 +211,11 @@ private Q_SLOTS:
         p->form1.Button6Click();
         QCOMPARE(p->form1.log().count(), 13);
         QCOMPARE(p->dialogs.messages.size(), 1);
-        QVERIFY(p->dialogs.messages.at(0).text.contains(QStringLiteral("missing.cbr")));
+        QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
+        const QString shown = p->dialogs.messages.at(0).text;
+        QCOMPARE(shown, expectedBoxText(QStringLiteral("Nie można odczytać pliku „%1”:\n%2"),
+                                        path("missing.cbr"), shown));
     }
 
     void loadOverUnsavedReportsAsksFirst()
