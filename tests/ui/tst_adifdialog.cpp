@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 using namespace zorv;
 using namespace zorv::testing;
@@ -106,12 +107,31 @@ private Q_SLOTS:
         QVERIFY(QDir(dir->path()).isEmpty());
     }
 
+    void failedWriteIsReportedAndTheDialogStays_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("sizeLimit"); // the largest file the export may write; 0: none
+        // clang-format off
+        QTest::newRow("an older export, disk full partway") << "n0call.adi"         << qint64(10);
+        QTest::newRow("a folder that does not exist")      << "no/such/folder.adi" << qint64(0);
+        // clang-format on
+    }
+
     void failedWriteIsReportedAndTheDialogStays()
     {
+        QFETCH(QString, target);
+        QFETCH(qint64, sizeLimit);
+        QVERIFY(writeBytes(dir->filePath(QStringLiteral("n0call.adi")), "an older export\r\n"));
         p->giveHeader();
+        p->typeReport(QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("1"));
         p->form1.Button7Click();
-        p->dialogs.fileNames = {dir->filePath(QStringLiteral("no/such/folder.adi"))};
-        p->form3.Button1Click();
+        p->dialogs.fileNames = {dir->filePath(target)};
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit > 0)
+                QVERIFY(limit.emplace(sizeLimit).ok());
+            p->form3.Button1Click();
+        }
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
@@ -119,8 +139,10 @@ private Q_SLOTS:
         QCOMPARE(shown,
                  expectedBoxText(QStringLiteral("Nie można zapisać pliku „%1”:\n%2\n"
                                                 "Plik nie został zmieniony."),
-                                 dir->filePath(QStringLiteral("no/such/folder.adi")), shown));
+                                 dir->filePath(target), shown));
         QVERIFY(p->form3.isVisible());
+        QCOMPARE(fileBytes(dir->filePath(QStringLiteral("n0call.adi"))),
+                 QByteArray("an older export\r\n"));
     }
 
     void closeBoxBringsBackTheMainWindow()

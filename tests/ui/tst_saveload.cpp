@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 using namespace zorv;
 using namespace zorv::testing;
@@ -112,9 +113,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("call2");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("message"); // %1 the file's full name, %2 the system's reason
+        QTest::addColumn<qint64>("sizeLimit"); // the largest file the save may write; 0: none
         // clang-format off
-        QTest::newRow("unwritable place")               << "Q2"  << "missing/log.cbr" << "Nie można zapisać pliku „%1”:\n%2\nPlik nie został zmieniony.";
-        QTest::newRow("character outside Windows-1250") << "Жук" << "log.cbr"         << "Wiersz 13 zawiera znak, którego nie można zapisać w pliku (kodowanie Windows-1250).\nPlik „%1” nie został zapisany.";
+        QTest::newRow("the old file itself, disk full partway") << "Q2"  << "log.cbr"         << "Nie można zapisać pliku „%1”:\n%2\nPlik nie został zmieniony." << qint64(100);
+        QTest::newRow("unwritable place")                       << "Q2"  << "missing/log.cbr" << "Nie można zapisać pliku „%1”:\n%2\nPlik nie został zmieniony." << qint64(0);
+        QTest::newRow("character outside Windows-1250")         << "Жук" << "log.cbr"         << "Wiersz 13 zawiera znak, którego nie można zapisać w pliku (kodowanie Windows-1250).\nPlik „%1” nie został zapisany." << qint64(0);
         // clang-format on
     }
 
@@ -123,13 +126,19 @@ private Q_SLOTS:
         QFETCH(QString, call2);
         QFETCH(QString, target);
         QFETCH(QString, message);
+        QFETCH(qint64, sizeLimit);
         QVERIFY(writeBytes(path("log.cbr"), "old\r\n"));
         p->giveHeader();
         p->form1.Edit4->setText(QStringLiteral("Q1"));
         p->form1.Edit9->setText(call2);
         p->form1.Button4Click();
         p->dialogs.fileNames = {dir->filePath(target)};
-        p->form1.Button2Click();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit > 0)
+                QVERIFY(limit.emplace(sizeLimit).ok());
+            p->form1.Button2Click();
+        }
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
