@@ -5,6 +5,7 @@
 #include "ui/WindowLook.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace zorv {
 
@@ -12,6 +13,13 @@ void setUpApplication()
 {
     QApplication::setApplicationName(QString::fromUtf8(texts::ApplicationTitle));
     QApplication::setFont(look::windowFont());
+    // The name of the desktop entry, the icon and the AppStream metadata: the desktop matches
+    // the running windows to the menu entry by it. The icon of the installed theme, else the
+    // program's own.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvcontest.swl"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("io.github.zorvcontest.swl"),
+                         QIcon(QStringLiteral(":/icons/io.github.zorvcontest.swl.png"))));
     // The run ends when the main window closes or Exit is chosen, also while a dialog is open,
     // and never because the main window is hidden behind the ADIF dialog.
     QApplication::setQuitOnLastWindowClosed(false);
