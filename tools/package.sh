@@ -39,7 +39,13 @@ maintainer=()
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_BUILD_TESTS=OFF \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
     -DCMAKE_EXE_LINKER_FLAGS="$ldflags" "${maintainer[@]}"
-cmake --build build-release -j2
+# rcc writes SOURCE_DATE_EPOCH into the program's resources, and ninja cannot see it change:
+# a build for another commit's time stamp starts clean.
+stamp=build-release/source-date-epoch
+clean=()
+[[ $(cat "$stamp" 2>/dev/null) == "$SOURCE_DATE_EPOCH" ]] || clean=(--clean-first)
+cmake --build build-release -j2 "${clean[@]}"
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
 
 log=build-release/cpack.log
 if ! (cd build-release && cpack -G DEB) >"$log" 2>&1; then
