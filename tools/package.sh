@@ -6,8 +6,9 @@
 #
 # The program is compiled with Debian's own flags from dpkg-buildflags, hardening included
 # (stack protector, _FORTIFY_SOURCE=2, format-security errors, relro and immediate binding);
-# DEB_BUILD_OPTIONS and DEB_BUILD_MAINT_OPTIONS work as in any Debian package build. The same
-# sources give the same package, byte for byte: every time stamp in it is the last commit's.
+# DEB_BUILD_OPTIONS (noopt) and DEB_BUILD_MAINT_OPTIONS change them as dpkg-buildflags says.
+# The same sources give the same package, byte for byte: every time stamp in it is the last
+# commit's.
 # Set ZORV_PACKAGE_MAINTAINER to name another maintainer in the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
