@@ -1,21 +1,66 @@
 # What `cmake --install` puts in place beside the program (src/app installs it into bin), and
-# the Debian package that `cpack -G DEB` makes of it.
+# the Debian package that `cpack -G DEB` makes of it. tools/package.sh builds that package with
+# Debian's build flags; tools/check-package.sh checks it as a Debian packager would.
 include(GNUInstallDirs)
 
+# One name for the desktop entry, the AppStream metadata, the icon and the window's desktop
+# file name (src/ui/ProgramWindows.cpp), so that a desktop ties them together.
+set(ZORV_APP_ID io.github.zorvcontest.swl)
+
+set(ZORV_PACKAGE_MAINTAINER "ZORV Contest for SWL developers <zorvcontest-swl@googlegroups.com>"
+    CACHE STRING "Maintainer named in the Debian package; a distributor sets their own")
+
+# Directories made by the install get the same modes whatever the umask of whoever builds.
+set(ZORV_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${ZORV_DIRECTORY_PERMISSIONS})
+
 if(ZORV_BUILD_GUI)
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/zorvcontest-swl.desktop
+    set(zorv_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
+    set(zorv_docdir ${CMAKE_INSTALL_DATADIR}/doc/zorvcontest-swl)
+
+    install(FILES ${zorv_packaging_dir}/${ZORV_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    # The emblem cut free of its background (see make-icon.sh), as the menu icon.
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/zorvcontest-swl.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+    install(FILES ${zorv_packaging_dir}/${ZORV_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    # The emblem cut free of its background in every size menus ask for (see make-icon.sh).
+    install(DIRECTORY ${zorv_packaging_dir}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+    install(FILES ${zorv_packaging_dir}/copyright DESTINATION ${zorv_docdir})
+
+    # The manual page and the changelog go in compressed, as Debian wants them; -n keeps the
+    # file's name and time out of the gzip header, so the same text gives the same bytes.
+    set(zorv_compressed)
+    foreach(text ZORVContest_SWL.1 changelog)
+        set(compressed ${PROJECT_BINARY_DIR}/packaging/${text}.gz)
+        add_custom_command(
+            OUTPUT ${compressed}
+            COMMAND sh -c "gzip -9n <\"$1\" >\"$2\"" sh ${zorv_packaging_dir}/${text}
+                    ${compressed}
+            DEPENDS ${zorv_packaging_dir}/${text}
+            COMMENT "Compressing ${text}"
+            VERBATIM)
+        list(APPEND zorv_compressed ${compressed})
+    endforeach()
+    add_custom_target(zorv_compressed_docs ALL DEPENDS ${zorv_compressed})
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/ZORVContest_SWL.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${zorv_docdir})
+
+    # A stripped install (cpack, `cmake --install --strip`) also drops the compiler's .comment
+    # and .note sections, which no one reads at run time; plain strip keeps them.
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(
+                COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/ZORVContest_SWL\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
 endif()
 
-set(ZORV_PACKAGE_MAINTAINER "ZORV Contest SWL maintainers <zorvcontest-swl@example.org>"
-    CACHE STRING "Maintainer named in the Debian package")
-
 set(CPACK_PACKAGE_NAME zorvcontest-swl)
-set(CPACK_PACKAGE_VENDOR "ZORV Contest SWL")
+set(CPACK_PACKAGE_VENDOR "ZORV Contest for SWL")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${ZORV_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cabrillo contest log for short-wave listeners")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A short-wave listener who took part in the ZORV Contest types the reports\n"
@@ -24,8 +69,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "speak Polish or English. The log can also be exported as an ADIF file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${ZORV_DIRECTORY_PERMISSIONS})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZORV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian packages that building, running and testing need and
 # that are not installed yet. Runs as root, or through sudo otherwise.
+#
+#   tools/install-deps.sh [PACKAGE...]
+#
+# With PACKAGEs it installs those instead (what tools/package.sh and tools/check-package.sh
+# need).
 set -euo pipefail
 
 packages=(
@@ -11,6 +16,7 @@ packages=(
     # end-to-end tests: a virtual display, real keys and clicks, screenshots
     xvfb xdotool x11-utils x11-xkb-utils imagemagick libx11-dev
 )
+[ $# -eq 0 ] || packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

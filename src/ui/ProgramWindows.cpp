@@ -6,6 +6,7 @@
 #include "ui/WindowLook.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSettings>
 
 namespace zorv {
@@ -14,6 +15,12 @@ void setUpApplication()
 {
     QApplication::setApplicationName(QString::fromUtf8(texts::ApplicationTitle));
     QApplication::setFont(look::windowFont());
+    // The name of the desktop entry, the icon and the AppStream metadata: the desktop matches
+    // the running windows to the menu entry by it and shows the entry's icon. The windows carry
+    // the built-in 48-pixel icon, not the theme's: its six sizes made the start under X11 some
+    // 20 to 40 ms slower.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorvcontest.swl"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.zorvcontest.swl.png")));
     // The run ends when the main window closes or Exit is chosen, also while a dialog is open,
     // and never because the main window is hidden behind the ADIF dialog.
     QApplication::setQuitOnLastWindowClosed(false);
