@@ -133,22 +133,7 @@ LockedFile::Result LockedFile::createNew(const QString &fileName, LockedFile &fi
     // Between the open and the lock a scan may have locked the empty file, found nothing in
     // it and removed it; it removes only while holding the lock, so once the lock is ours the
     // name tells whether that happened.
-    if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
-        const int lockError = errno;
-        ::close(fd);
-        if (lockError == EWOULDBLOCK)
-            return Result::HeldElsewhere;
-        error = systemError(lockError);
-        return Result::Failed;
-    }
-    if (!nameStillNames(fd, name)) {
-        ::close(fd);
-        return Result::NameMoved;
-    }
-    file.close();
-    file.fd_ = fd;
-    file.fileName_ = fileName;
-    return Result::Locked;
+    return lockAndAdopt(fd, fileName, file, error);
 }
 
 LockedFile::Result LockedFile::lockExisting(const QString &fileName, LockedFile &file,
@@ -173,6 +158,14 @@ LockedFile::Result LockedFile::lockExisting(const QString &fileName, LockedFile 
         ::close(fd);
         return Result::NotAFile;
     }
+    // The lock may have come free because its holder removed the file, or another scan took
+    // or set it aside, just before: then the name names another file or none.
+    return lockAndAdopt(fd, fileName, file, error);
+}
+
+LockedFile::Result LockedFile::lockAndAdopt(int fd, const QString &fileName, LockedFile &file,
+                                            QString &error)
+{
     if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
         const int lockError = errno;
         ::close(fd);
@@ -181,9 +174,7 @@ LockedFile::Result LockedFile::lockExisting(const QString &fileName, LockedFile 
         error = systemError(lockError);
         return Result::Failed;
     }
-    // The lock may have come free because its holder removed the file, or another scan took
-    // or set it aside, just before: then the name names another file or none.
-    if (!nameStillNames(fd, name)) {
+    if (!nameStillNames(fd, QFile::encodeName(fileName))) {
         ::close(fd);
         return Result::NameMoved;
     }

@@ -62,6 +62,9 @@ public:
     void close();
 
 private:
+    // Locks fd without waiting and, when its name still names it, makes it file's; closes fd
+    // otherwise.
+    static Result lockAndAdopt(int fd, const QString &fileName, LockedFile &file, QString &error);
     int fd_ = -1;
     QString fileName_;
 };

@@ -16,6 +16,7 @@
 
 #include <QPersistentModelIndex>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QGroupBox;
@@ -172,6 +173,7 @@ private:
     void endCorrection();
 
     // The journal follows each completed change of the log; a failed write warns once.
+    void journalChange(const std::function<bool(Journal &)> &record);
     void journalAppended(const QStringList &lines);
     void journalReplaced(int row);
     void journalRemoved(int row);

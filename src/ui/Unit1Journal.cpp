@@ -12,7 +12,9 @@
 
 namespace zorv {
 
-void TForm1::journalAppended(const QStringList &lines)
+// The first change after a start, a save or a load writes the whole list; later ones only
+// their own record.
+void TForm1::journalChange(const std::function<bool(Journal &)> &record)
 {
     if (!journal_)
         return;
@@ -20,29 +22,22 @@ void TForm1::journalAppended(const QStringList &lines)
         journalWritten(journal_->snapshot(log_.lines(), Edit1->text()));
         return;
     }
-    journalWritten(journal_->setCall(Edit1->text()) && journal_->append(lines));
+    journalWritten(journal_->setCall(Edit1->text()) && record(*journal_));
+}
+
+void TForm1::journalAppended(const QStringList &lines)
+{
+    journalChange([&lines](Journal &journal) { return journal.append(lines); });
 }
 
 void TForm1::journalReplaced(int row)
 {
-    if (!journal_)
-        return;
-    if (journal_->needsSnapshot()) {
-        journalWritten(journal_->snapshot(log_.lines(), Edit1->text()));
-        return;
-    }
-    journalWritten(journal_->setCall(Edit1->text()) && journal_->replace(row, log_.at(row)));
+    journalChange([this, row](Journal &journal) { return journal.replace(row, log_.at(row)); });
 }
 
 void TForm1::journalRemoved(int row)
 {
-    if (!journal_)
-        return;
-    if (journal_->needsSnapshot()) {
-        journalWritten(journal_->snapshot(log_.lines(), Edit1->text()));
-        return;
-    }
-    journalWritten(journal_->setCall(Edit1->text()) && journal_->remove(row));
+    journalChange([row](Journal &journal) { return journal.remove(row); });
 }
 
 // Nothing in the log is unsaved any more.
