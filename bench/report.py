@@ -20,7 +20,11 @@ def medians(file_name):
             continue
         name = b["run_name"].split("/")
         reports = int(next(p for p in name if p.startswith("reports:")).split(":")[1])
-        found[(name[0], reports)] = b["real_time"] * TO_NS[b["time_unit"]]
+        # Further arguments (the journal's sync) name the variant: BM_AddWithJournal/sync:1.
+        variant = "/".join([name[0]] + [p for p in name[1:] if ":" in p and
+                                        not p.startswith("reports:") and
+                                        not p.startswith("real_time")])
+        found[(variant, reports)] = b["real_time"] * TO_NS[b["time_unit"]]
     return found
 
 
@@ -45,10 +49,12 @@ def show(ns):
 times = {**medians("core.json"), **medians("window.json")}
 
 
-def row(label, bench, goal, met):
-    values = [times.get((bench, n)) for n in SIZES]
+def row(label, bench, goal, met, sizes=SIZES):
+    """A row of the table; a benchmark run at fewer sizes leaves the others empty."""
+    values = [times.get((bench, n)) for n in sizes]
     verdict = "n/a" if None in values else ("met" if met(values) else "missed")
-    print(f"| {label} | " + " | ".join(show(v) for v in values) + f" | {goal} | {verdict} |")
+    cells = [show(times.get((bench, n))) if n in sizes else "" for n in SIZES]
+    print(f"| {label} | " + " | ".join(cells) + f" | {goal} | {verdict} |")
 
 
 print("| Measure (median) | 1,000 | 10,000 | 100,000 | Goal | |")
@@ -74,6 +80,17 @@ row("Recovery journal: snapshot of the whole log, synced", "BM_JournalSnapshot",
     "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 row("Recovery journal: snapshot, no sync (for comparison)", "BM_JournalSnapshotNoSync", "same",
     lambda v: v[2] < 100e6)
+
+row("Add with the journal, no sync", "BM_AddWithJournal/sync:0", "< 1 ms at 100,000",
+    lambda v: v[-1] < 1e6, sizes=[1000, 100000])
+row("Add with the journal, synced (the sync's own cost beside)", "BM_AddWithJournal/sync:1",
+    "(reported)", lambda v: True, sizes=[1000, 100000])
+row("A keystroke in Call 1, the dupe mark updated and painted", "BM_Call1Keystroke",
+    "< 0.2 ms", lambda v: max(v) < 0.2e6, sizes=[1000, 100000])
+row("Delete of a report in the list, answered Yes", "BM_Delete", "< 5 ms", lambda v: max(v) < 5e6,
+    sizes=[1000, 100000])
+row("Replace: a report taken back, changed, put in its place", "BM_Replace", "< 5 ms",
+    lambda v: max(v) < 5e6, sizes=[1000, 100000])
 
 start = key_values("startup.txt")
 if start:
