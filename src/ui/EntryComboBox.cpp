@@ -14,10 +14,12 @@ EntryComboBox::EntryComboBox(QWidget *parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this] {
         typed_ = false;
         Q_EMIT userChanged();
+        Q_EMIT valueChanged();
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         typed_ = true;
         Q_EMIT userChanged();
+        Q_EMIT valueChanged();
     });
 }
 
@@ -27,6 +29,7 @@ void EntryComboBox::setItemIndex(int index)
     setCurrentIndex(index);
     if (index < 0)
         lineEdit()->clear();
+    Q_EMIT valueChanged();
 }
 
 } // namespace zorv

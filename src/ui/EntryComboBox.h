@@ -18,6 +18,9 @@ public:
 
 Q_SIGNALS:
     void userChanged();
+    // The item index or the text may have changed, by the user or the program: for what only
+    // shows the box's value (the dupe mark), never for the mode reaction.
+    void valueChanged();
 
 private:
     bool typed_ = false;

@@ -179,10 +179,8 @@ void TForm1::connectControls()
             [this](const QModelIndex &index) { takeBackReport(index.row()); });
     // The dupe mark follows Call 1 as it is typed, and the band and the mode.
     connect(Edit4, &QLineEdit::textChanged, this, &TForm1::updateDupeLabel);
-    for (EntryComboBox *box : {ComboBox1, ComboBox2}) {
-        connect(box, &QComboBox::currentIndexChanged, this, &TForm1::updateDupeLabel);
-        connect(box, &QComboBox::editTextChanged, this, &TForm1::updateDupeLabel);
-    }
+    for (EntryComboBox *box : {ComboBox1, ComboBox2})
+        connect(box, &EntryComboBox::valueChanged, this, &TForm1::updateDupeLabel);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

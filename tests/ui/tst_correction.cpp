@@ -305,6 +305,17 @@ private Q_SLOTS:
         QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier); // round to 20M again
         p->form1.RadioButton2->setChecked(true);
         QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPE: already in the log, line 15"));
+        // A band typed into the box is none of the table's: no dupe on it.
+        QLineEdit *band = p->form1.ComboBox1->lineEdit();
+        band->setFocus();
+        QTest::keyClick(band, Qt::Key_End);
+        QTest::keyClicks(band, QStringLiteral("x"));
+        QCOMPARE(p->form1.ComboBox1->itemIndex(), -1);
+        QCOMPARE(p->form1.DupeLabel->text(), QString());
+        QTest::keyClick(band, Qt::Key_Backspace);
+        p->form1.ComboBox1->setItemIndex(3);
+        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPE: already in the log, line 15"));
+        p->form1.Edit4->setFocus();
         // The user decides: the dupe is added all the same, and the mark goes with the call.
         QTest::keyClick(p->form1.Edit4, Qt::Key_Return);
         QTest::keyClicks(p->form1.Edit9, QStringLiteral("g4aaa"));
