@@ -273,6 +273,12 @@ void TForm1::showError(const QString &text)
     dialogs_.message(this, Dialogs::Icon::Error, texts::ErrorCaption.in(polish()), text);
 }
 
+void TForm1::showInformation(const QString &text)
+{
+    dialogs_.message(this, Dialogs::Icon::Information, QString::fromUtf8(texts::InformationCaption),
+                     text);
+}
+
 void TForm1::showStandardError(const QString &text)
 {
     dialogs_.message(this, Dialogs::Icon::Error, QString::fromUtf8(texts::ApplicationTitle), text);

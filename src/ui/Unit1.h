@@ -29,6 +29,7 @@ namespace zorv {
 
 class Dialogs;
 class Journal;
+class OrphanJournal;
 class EntryComboBox;
 class EntryEdit;
 class TForm2;
@@ -181,9 +182,12 @@ private:
     void journalDropped();
     void journalWritten(bool ok);
     void restoreFromJournal(const QStringList &lines, const QString &call);
+    // Asks about one journal of an earlier run; true when its log was restored.
+    bool offerJournal(OrphanJournal &orphan);
     void step(StepDirection direction, StepSource source);
     void showError(const QString &text);
     void showStandardError(const QString &text);
+    void showInformation(const QString &text);
     // Asks question when the log is unsaved; false when whatever asked must not go on: the
     // user said Yes and the save did not complete, or left the question with Esc or its close
     // box.

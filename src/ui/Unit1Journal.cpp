@@ -69,30 +69,34 @@ void TForm1::offerRecovery()
         return;
     OrphanScan scan = findOrphans(journal_->folder());
     for (const QString &damaged : scan.damagedFiles)
-        dialogs_.message(this, Dialogs::Icon::Information,
-                         QString::fromUtf8(texts::InformationCaption),
-                         texts::DamagedJournal.in(polish()).arg(damaged));
+        showInformation(texts::DamagedJournal.in(polish()).arg(damaged));
     for (OrphanJournal &orphan : scan.orphans) {
-        const Dialogs::Answer answer =
-            dialogs_.message(this, Dialogs::Icon::Question, texts::AttentionCaption.in(polish()),
-                             texts::RecoveryQuestion.in(polish()).arg(orphan.lineCount()));
-        if (answer == Dialogs::Answer::Yes) {
-            // One log at a time in the window: the older journals stay for the next start.
-            restoreFromJournal(orphan.lines(), orphan.call());
-            journalWritten(orphan.takeInto(*journal_));
+        // One log at a time in the window: after a Yes the older journals stay for the next
+        // start.
+        if (offerJournal(orphan))
             return;
-        }
-        if (answer == Dialogs::Answer::No) {
-            const SetAsideResult kept = orphan.setAside();
-            if (kept.ok)
-                dialogs_.message(this, Dialogs::Icon::Information,
-                                 QString::fromUtf8(texts::InformationCaption),
-                                 texts::SetAside.in(polish()).arg(kept.fileName));
-            else
-                showError(texts::CannotWrite.in(polish()).arg(kept.fileName, kept.error));
-            continue;
-        }
+    }
+}
+
+bool TForm1::offerJournal(OrphanJournal &orphan)
+{
+    switch (dialogs_.message(this, Dialogs::Icon::Question, texts::AttentionCaption.in(polish()),
+                             texts::RecoveryQuestion.in(polish()).arg(orphan.lineCount()))) {
+    case Dialogs::Answer::Yes:
+        restoreFromJournal(orphan.lines(), orphan.call());
+        journalWritten(orphan.takeInto(*journal_));
+        return true;
+    case Dialogs::Answer::No: {
+        const SetAsideResult kept = orphan.setAside();
+        if (kept.ok)
+            showInformation(texts::SetAside.in(polish()).arg(kept.fileName));
+        else
+            showError(texts::CannotWrite.in(polish()).arg(kept.fileName, kept.error));
+        return false;
+    }
+    default:
         orphan.leave(); // asked again at the next start
+        return false;
     }
 }
 
