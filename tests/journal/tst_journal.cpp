@@ -2,14 +2,13 @@
 #include "journal/JournalFolder.h"
 #include "journal/JournalFormat.h"
 #include "log/LineCodec.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace zorv;
 
@@ -42,31 +41,6 @@ public:
 private:
     QTemporaryDir dir_;
     QString path_;
-};
-
-// Lets writes to any file of this process stop at a size: a full disk, without filling one.
-// A write that would cross the limit writes what fits, then fails, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // else the signal ends the process
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
 };
 
 // Sets or unsets an environment variable for the life of the object.
@@ -225,7 +199,8 @@ private Q_SLOTS:
         const QString fileName = journal.fileName();
         const qint64 size = QFileInfo(fileName).size();
         {
-            const FileSizeLimit full(rlim_t(size) + 10);
+            const testing::FileSizeLimit full(qint64(size) + 10);
+            QVERIFY(full.ok());
             QVERIFY(!journal.append(Qso));
         }
         QVERIFY(!journal.errorString().isEmpty());
@@ -252,7 +227,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder.path()));
         Journal journal(folder.path());
         {
-            const FileSizeLimit full(10);
+            const testing::FileSizeLimit full(10);
+            QVERIFY(full.ok());
             QVERIFY(!journal.snapshot(Header, QStringLiteral("SP9")));
         }
         QVERIFY(journalsIn(folder.path()).isEmpty());

@@ -4,6 +4,7 @@
 #include "journal/JournalFormat.h"
 #include "journal/JournalRecovery.h"
 #include "log/LineCodec.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +37,6 @@ QString leaveJournalOfEndedCopy(const QString &folder, const QStringList &lines,
     if (!journal.snapshot(lines, call))
         return {};
     return journal.fileName();
-}
-
-bool writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool setLastChange(const QString &fileName, const QDateTime &when)
@@ -216,7 +211,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QDateTime when(QDate(2026, 12, 16), QTime(4, 31, 22));
         const QString taken = QDir(folder.path()).filePath(setAsideFileName(when, 0));
-        QVERIFY(writeFile(taken, "an earlier log\r\n"));
+        QVERIFY(testing::writeBytes(taken, "an earlier log\r\n"));
         leaveJournalOfEndedCopy(folder.path(), Header, Call);
         OrphanScan scan = findOrphans(folder.path());
         QCOMPARE(scan.orphans.size(), size_t(1));
@@ -292,10 +287,10 @@ private Q_SLOTS:
         QFETCH(bool, setAside);
         QTemporaryDir folder;
         const QString name = QStringLiteral("journal-20261216-043122-4711.zjournal");
-        QVERIFY(writeFile(folder.filePath(name), bytes));
+        QVERIFY(testing::writeBytes(folder.filePath(name), bytes));
         const QString takenName = damagedFileName(name, 0);
         if (setAside)
-            QVERIFY(writeFile(folder.filePath(takenName), "found earlier"));
+            QVERIFY(testing::writeBytes(folder.filePath(takenName), "found earlier"));
 
         const OrphanScan scan = findOrphans(folder.path());
         QVERIFY(scan.orphans.empty());
@@ -322,7 +317,7 @@ private Q_SLOTS:
         QByteArray last;
         encodeAppend(last, {Qso});
         bytes += last.first(last.size() / 2);
-        QVERIFY(writeFile(folder.filePath(QStringLiteral("journal-1.zjournal")), bytes));
+        QVERIFY(testing::writeBytes(folder.filePath(QStringLiteral("journal-1.zjournal")), bytes));
 
         const OrphanScan scan = findOrphans(folder.path());
         QCOMPARE(scan.orphans.size(), size_t(1));
