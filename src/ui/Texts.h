@@ -22,52 +22,54 @@ inline const char *const ApplicationTitle = "ZORV Contest";
 inline const char *const InformationCaption = "Informacja";
 
 // Main window, set by its language routine.
-inline constexpr Text GroupBox1{"Znak 1", "Call 1"};
-inline constexpr Text GroupBox2{"Znak 2", "Call 2"};
-inline constexpr Text Label1{"Używany znak", "Used call"};
-inline constexpr Text Label2{"Pasmo", "Band"};
-inline constexpr Text Label3{"Emisja", "Mode"};
-inline constexpr Text Label4{"Data (rrrr-mm-dd)", "Date (yyyy-mm-dd)"};
-inline constexpr Text Label5{"Czas UTC (gg:mm)", "Time UTC (hh:mm)"};
-inline constexpr Text Label6{"Znak", "Call"};
-inline constexpr Text Label8{"Numer odebr.", "Number Rcvd"};
-inline constexpr Text Label9{"Raport odebr.", "Report Rcvd"};
-inline constexpr Text Label11{"Plik wyjściowy:", "Output file:"};
-inline constexpr Text Button1{"Nagłówek pliku Cabrillo", "Header of Cabrillo file"};
-inline constexpr Text Button2{"Zapisz plik Cabrillo", "Save Cabrillo file"};
-inline constexpr Text Button4{"Dodaj do pliku", "Add to file"};
-inline constexpr Text Button5{"Koniec", "Exit"};
-inline constexpr Text Button6{"Ładuj plik Cabrillo", "Load Cabrillo file"};
-inline constexpr Text Button6Hint{"Ładuj plik w celu dodania łączności", "Load file to add QSOs"};
-inline constexpr Text Button7{"Eksport ADIF", "ADIF export"};
-// Button4 while a report taken back from the list is being corrected.
-inline constexpr Text Button4Replace{"Popraw", "Replace"};
+inline constexpr Text Call1Caption{"Znak 1", "Call 1"};
+inline constexpr Text Call2Caption{"Znak 2", "Call 2"};
+inline constexpr Text UsedCallLabel{"Używany znak", "Used call"};
+inline constexpr Text BandLabel{"Pasmo", "Band"};
+inline constexpr Text ModeLabel{"Emisja", "Mode"};
+inline constexpr Text DateLabel{"Data (rrrr-mm-dd)", "Date (yyyy-mm-dd)"};
+inline constexpr Text TimeLabel{"Czas UTC (gg:mm)", "Time UTC (hh:mm)"};
+inline constexpr Text CallLabel{"Znak", "Call"};
+inline constexpr Text NumberLabel{"Numer odebr.", "Number Rcvd"};
+inline constexpr Text ReportLabel{"Raport odebr.", "Report Rcvd"};
+inline constexpr Text LogLabel{"Plik wyjściowy:", "Output file:"};
+inline constexpr Text HeaderButton{"Nagłówek pliku Cabrillo", "Header of Cabrillo file"};
+inline constexpr Text SaveButton{"Zapisz plik Cabrillo", "Save Cabrillo file"};
+inline constexpr Text AddButton{"Dodaj do pliku", "Add to file"};
+inline constexpr Text ExitButton{"Koniec", "Exit"};
+inline constexpr Text LoadButton{"Ładuj plik Cabrillo", "Load Cabrillo file"};
+inline constexpr Text LoadButtonHint{"Ładuj plik w celu dodania łączności",
+                                     "Load file to add QSOs"};
+inline constexpr Text AdifButton{"Eksport ADIF", "ADIF export"};
+// The Add button while a report taken back from the list is being corrected.
+inline constexpr Text ReplaceButton{"Popraw", "Replace"};
 // Under the Call 2 group: %1 is the 1-based row of the first line with the same Call 1 on the
 // same band and mode.
 inline constexpr Text Dupe{"DUPLIKAT: już w logu, linia %1", "DUPE: already in the log, line %1"};
 
 // Header dialog, set by its language routine.
 inline constexpr Text HeaderCaption{"Nagłówek Cabrillo", "Cabrillo Header"};
-inline constexpr Text HeaderLabel4{"Używany znak", "Used call"};
-inline constexpr Text HeaderLabel5{"Imię i nazwisko", "Name and Surname"};
-inline constexpr Text HeaderLabel7{"Adres", "Address"};
-inline constexpr Text HeaderLabel8{"Liczba punktów", "Claimed Score"};
-inline constexpr Text HeaderLabel9{"Znaki wszystkich operatorów (oddzielone spacjami)",
-                                   "Calls of all operators (separated by SPACE)"};
-inline constexpr Text HeaderLabel10{"Komentarz", "Soapbox comments"};
-inline constexpr Text HeaderLabel11{"Ulica", "Street"};
-inline constexpr Text HeaderLabel12{"Miasto", "City"};
-inline constexpr Text HeaderLabel13{"Kraj", "Country"};
-inline constexpr Text HeaderGroupBox1{"Kategoria", "Category"};
-inline constexpr Text HeaderButton1{"Anuluj", "Cancel"};
+inline constexpr Text HeaderUsedCallLabel{"Używany znak", "Used call"};
+inline constexpr Text HeaderNameLabel{"Imię i nazwisko", "Name and Surname"};
+inline constexpr Text HeaderAddressLabel{"Adres", "Address"};
+inline constexpr Text HeaderClaimedScoreLabel{"Liczba punktów", "Claimed Score"};
+inline constexpr Text HeaderOperatorsLabel{"Znaki wszystkich operatorów (oddzielone spacjami)",
+                                           "Calls of all operators (separated by SPACE)"};
+inline constexpr Text HeaderSoapboxLabel{"Komentarz", "Soapbox comments"};
+inline constexpr Text HeaderStreetLabel{"Ulica", "Street"};
+inline constexpr Text HeaderCityLabel{"Miasto", "City"};
+inline constexpr Text HeaderCountryLabel{"Kraj", "Country"};
+inline constexpr Text HeaderCategoryCaption{"Kategoria", "Category"};
+inline constexpr Text HeaderCancelButton{"Anuluj", "Cancel"};
 
 // ADIF dialog, set by its language routine.
 inline constexpr Text AdifCaption{"Zapis pliku ADIF", "ADIF file"};
-inline constexpr Text AdifLabel1{"Komentarz dla wszystkich rekordów:", "Comment for all records:"};
-inline constexpr Text AdifLabel2{"Operator", "Operator"};
-inline constexpr Text AdifCheckBox1{"Dodaj pole częstotliwości", "Add FREQ to all records"};
-inline constexpr Text AdifButton1{"Zapisz", "Save"};
-inline constexpr Text AdifButton2{"Powrót", "Exit"};
+inline constexpr Text AdifCommentLabel{"Komentarz dla wszystkich rekordów:",
+                                       "Comment for all records:"};
+inline constexpr Text AdifOperatorLabel{"Operator", "Operator"};
+inline constexpr Text AdifFrequencyCheck{"Dodaj pole częstotliwości", "Add FREQ to all records"};
+inline constexpr Text AdifSaveButton{"Zapisz", "Save"};
+inline constexpr Text AdifBackButton{"Powrót", "Exit"};
 
 // Message boxes.
 inline constexpr Text ErrorCaption{"Błąd", "Error"};

@@ -28,15 +28,15 @@ class TestCorrection : public QObject {
         p->typeReport(QStringLiteral("q1abc"), QStringLiteral("q2xyz"), QStringLiteral("1"));
         p->typeReport(QStringLiteral("sp5aa"), QStringLiteral("dl1abc"), QStringLiteral("2"));
         p->typeReport(QStringLiteral("ok1xy"), QStringLiteral("g3zzz"), QStringLiteral("3"));
-        QCOMPARE(p->form1.log().lines().mid(FirstReportRow),
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow),
                  QStringList({Report1, Report2, Report3}));
     }
 
     void pressInList(int row, Qt::Key key)
     {
-        p->form1.log().select(row);
-        p->form1.ListBox1->setFocus();
-        QTest::keyClick(p->form1.ListBox1, key);
+        p->mainWindow.log().select(row);
+        p->mainWindow.logView->setFocus();
+        QTest::keyClick(p->mainWindow.logView, key);
     }
 
 private Q_SLOTS:
@@ -50,7 +50,7 @@ private Q_SLOTS:
     void deleteAsksAndTakesTheLineOut()
     {
         threeReports();
-        p->form1.state.LogUnsaved = false;
+        p->mainWindow.state.logUnsaved = false;
         p->dialogs.answers = {Dialogs::Answer::Yes};
         pressInList(FirstReportRow + 1, Qt::Key_Delete);
 
@@ -59,19 +59,20 @@ private Q_SLOTS:
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Uwaga"));
         QCOMPARE(p->dialogs.messages.at(0).text,
                  QStringLiteral("Usunąć ten raport?\n\n") + Report2);
-        QCOMPARE(p->form1.log().lines().mid(FirstReportRow), QStringList({Report1, Report3}));
-        QVERIFY(p->form1.state.LogUnsaved);
-        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow + 1); // the line now at its place
-        QCOMPARE(QApplication::focusWidget(), p->form1.ListBox1);
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow), QStringList({Report1, Report3}));
+        QVERIFY(p->mainWindow.state.logUnsaved);
+        QCOMPARE(p->mainWindow.log().selectedRow(),
+                 FirstReportRow + 1); // the line now at its place
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.logView);
 
         // The last line: the new last row is selected.
         p->dialogs.answers = {Dialogs::Answer::Yes};
-        p->form1.RadioButton2->setChecked(true);
+        p->mainWindow.englishButton->setChecked(true);
         pressInList(FirstReportRow + 1, Qt::Key_Delete);
         QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Attention"));
         QCOMPARE(p->dialogs.messages.at(1).text,
                  QStringLiteral("Delete this report?\n\n") + Report3);
-        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow);
+        QCOMPARE(p->mainWindow.log().selectedRow(), FirstReportRow);
     }
 
     void deleteAnsweredNoOrLeftChangesNothing_data()
@@ -87,99 +88,99 @@ private Q_SLOTS:
     {
         QFETCH(Dialogs::Answer, answer);
         threeReports();
-        p->form1.state.LogUnsaved = false;
-        const QStringList before = p->form1.log().lines();
+        p->mainWindow.state.logUnsaved = false;
+        const QStringList before = p->mainWindow.log().lines();
         p->dialogs.answers = {answer};
         pressInList(FirstReportRow, Qt::Key_Delete);
         QCOMPARE(p->dialogs.messages.size(), 1);
-        QCOMPARE(p->form1.log().lines(), before);
-        QVERIFY(!p->form1.state.LogUnsaved);
+        QCOMPARE(p->mainWindow.log().lines(), before);
+        QVERIFY(!p->mainWindow.state.logUnsaved);
     }
 
     void deleteOnALineThatIsNoReportBeeps()
     {
         threeReports();
-        const QStringList before = p->form1.log().lines();
+        const QStringList before = p->mainWindow.log().lines();
         pressInList(2, Qt::Key_Delete); // CALLSIGN:
         QCOMPARE(p->dialogs.beeps, 1);
         QVERIFY(p->dialogs.messages.isEmpty());
-        QCOMPARE(p->form1.log().lines(), before);
+        QCOMPARE(p->mainWindow.log().lines(), before);
     }
 
     void enterTakesTheReportBackAndAddReplacesItInPlace()
     {
         threeReports();
         // The fields as they stand before: 15M, CW (599), another date and time.
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
-        p->form1.Edit2->setText(QStringLiteral("2003-04-06"));
-        p->form1.Edit3->setText(QStringLiteral("09:41"));
-        p->form1.UpDown1->setPosition(41);
-        p->form1.state.LogUnsaved = false;
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_M, Qt::AltModifier);
+        p->mainWindow.dateEdit->setText(QStringLiteral("2003-04-06"));
+        p->mainWindow.timeEdit->setText(QStringLiteral("09:41"));
+        p->mainWindow.minuteArrows->setPosition(41);
+        p->mainWindow.state.logUnsaved = false;
 
         pressInList(FirstReportRow + 1, Qt::Key_Return);
-        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("20M"));
-        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("SSB"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("59"));
-        QCOMPARE(p->form1.Edit5->maxLength(), 2);
-        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-05"));
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
-        QCOMPARE(p->form1.UpDown1->position(), 0);
-        QCOMPARE(p->form1.Edit4->text(), QStringLiteral("SP5AA"));
-        QCOMPARE(p->form1.Edit9->text(), QStringLiteral("DL1ABC"));
-        QCOMPARE(p->form1.Edit6->text(), QStringLiteral("2"));
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Popraw"));
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
-        p->form1.RadioButton2->setChecked(true);
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Replace"));
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("20M"));
+        QCOMPARE(p->mainWindow.modeBox->currentText(), QStringLiteral("SSB"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("59"));
+        QCOMPARE(p->mainWindow.reportEdit->maxLength(), 2);
+        QCOMPARE(p->mainWindow.dateEdit->text(), QStringLiteral("2003-04-05"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 0);
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("SP5AA"));
+        QCOMPARE(p->mainWindow.call2Edit->text(), QStringLiteral("DL1ABC"));
+        QCOMPARE(p->mainWindow.numberEdit->text(), QStringLiteral("2"));
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Popraw"));
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.call1Edit);
+        p->mainWindow.englishButton->setChecked(true);
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Replace"));
 
         // The keys work as always: Alt+M, a minute on, a new Call 2, and Enter in the number.
-        QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_Return);
-        p->form1.Edit9->selectAll();
-        QTest::keyClicks(p->form1.Edit9, QStringLiteral("dl2xyz"));
-        QTest::keyClick(p->form1.Edit9, Qt::Key_Return);
-        QTest::keyClick(p->form1.Edit6, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_PageUp);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_Return);
+        p->mainWindow.call2Edit->selectAll();
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("dl2xyz"));
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Return);
 
-        QCOMPARE(p->form1.log().lines().mid(FirstReportRow),
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow),
                  QStringList({Report1,
                               QStringLiteral("QSO: 14000 CW 2003-04-05 1501 SP5AA                "
                                              "    DL2XYZ        599      2"),
                               Report3}));
-        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow + 1);
-        QVERIFY(p->form1.state.LogUnsaved);
+        QCOMPARE(p->mainWindow.log().selectedRow(), FirstReportRow + 1);
+        QVERIFY(p->mainWindow.state.logUnsaved);
         // Back to where the fields stood before the correction.
-        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("15M"));
-        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("CW"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("599"));
-        QCOMPARE(p->form1.Edit5->maxLength(), 3);
-        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-06"));
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("09:41"));
-        QCOMPARE(p->form1.UpDown1->position(), 41);
-        QCOMPARE(p->form1.Edit4->text(), QString());
-        QCOMPARE(p->form1.Edit9->text(), QString());
-        QCOMPARE(p->form1.Edit6->text(), QString());
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Add to file"));
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("15M"));
+        QCOMPARE(p->mainWindow.modeBox->currentText(), QStringLiteral("CW"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("599"));
+        QCOMPARE(p->mainWindow.reportEdit->maxLength(), 3);
+        QCOMPARE(p->mainWindow.dateEdit->text(), QStringLiteral("2003-04-06"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("09:41"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 41);
+        QCOMPARE(p->mainWindow.call1Edit->text(), QString());
+        QCOMPARE(p->mainWindow.call2Edit->text(), QString());
+        QCOMPARE(p->mainWindow.numberEdit->text(), QString());
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Add to file"));
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.call1Edit);
     }
 
     void doubleClickTakesBackAndAddChecksTheCalls()
     {
         threeReports();
         QCoreApplication::processEvents(); // the list laid out and scrolled to its last line
-        const QRect row =
-            p->form1.ListBox1->visualRect(p->form1.log().model()->index(FirstReportRow + 2));
-        QVERIFY(p->form1.ListBox1->viewport()->rect().contains(row.center()));
+        const QRect row = p->mainWindow.logView->visualRect(
+            p->mainWindow.log().model()->index(FirstReportRow + 2));
+        QVERIFY(p->mainWindow.logView->viewport()->rect().contains(row.center()));
         // As a real double click arrives: a click, then the second press as a double click.
-        QTest::mouseClick(p->form1.ListBox1->viewport(), Qt::LeftButton, {}, row.center());
-        QTest::mouseDClick(p->form1.ListBox1->viewport(), Qt::LeftButton, {}, row.center());
-        QCOMPARE(p->form1.Edit4->text(), QStringLiteral("OK1XY"));
-        p->form1.Edit9->clear();
-        QTest::mouseClick(p->form1.Button4, Qt::LeftButton);
+        QTest::mouseClick(p->mainWindow.logView->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(p->mainWindow.logView->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("OK1XY"));
+        p->mainWindow.call2Edit->clear();
+        QTest::mouseClick(p->mainWindow.addButton, Qt::LeftButton);
         QCOMPARE(p->dialogs.texts(), QStringList({"Brak znaku stacji!"}));
-        QCOMPARE(p->form1.log().at(FirstReportRow + 2), Report3);
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Popraw"));
+        QCOMPARE(p->mainWindow.log().at(FirstReportRow + 2), Report3);
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Popraw"));
     }
 
     // Esc in an entry field, or Save, Load, the ADIF export or Exit started while correcting,
@@ -200,47 +201,48 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         threeReports();
-        p->form1.Edit3->setText(QStringLiteral("16:20"));
-        p->form1.UpDown1->setPosition(20);
-        const QStringList before = p->form1.log().lines();
+        p->mainWindow.timeEdit->setText(QStringLiteral("16:20"));
+        p->mainWindow.minuteArrows->setPosition(20);
+        const QStringList before = p->mainWindow.log().lines();
         pressInList(FirstReportRow, Qt::Key_Return);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
-        p->form1.Edit9->setFocus();
-        QTest::keyClicks(p->form1.Edit9, QStringLiteral("X"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        p->mainWindow.call2Edit->setFocus();
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("X"));
 
         p->dialogs.answers = {Dialogs::Answer::Cancel};
         if (how == QLatin1String("esc"))
-            QTest::keyClick(p->form1.Edit9, Qt::Key_Escape);
+            QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Escape);
         else if (how == QLatin1String("save"))
-            p->form1.Button2Click();
+            p->mainWindow.saveLog();
         else if (how == QLatin1String("load"))
-            p->form1.Button6Click();
+            p->mainWindow.loadLog();
         else if (how == QLatin1String("adif"))
-            p->form1.Button7Click();
+            p->mainWindow.exportAdif();
         else
-            p->form1.Button5Click();
+            p->mainWindow.exitProgram();
 
-        QCOMPARE(p->form1.log().lines(), before);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("16:20"));
-        QCOMPARE(p->form1.UpDown1->position(), 20);
-        QCOMPARE(p->form1.Edit9->text(), QString());
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Dodaj do pliku"));
-        QVERIFY(!p->form1.correcting());
+        QCOMPARE(p->mainWindow.log().lines(), before);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("16:20"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 20);
+        QCOMPARE(p->mainWindow.call2Edit->text(), QString());
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Dodaj do pliku"));
+        QVERIFY(!p->mainWindow.correcting());
     }
 
     void aLineTheColumnMapCannotRebuildIsNotTakenBack()
     {
-        p->form1.log().replaceAll({QStringLiteral("QSO: 14000 PH 2003-04-05 1500 N0CALL 59 001 "
-                                                  "Q1ABC 59 123")});
-        p->form1.state.HeaderSet = true;
+        p->mainWindow.log().replaceAll(
+            {QStringLiteral("QSO: 14000 PH 2003-04-05 1500 N0CALL 59 001 "
+                            "Q1ABC 59 123")});
+        p->mainWindow.state.headerGiven = true;
         pressInList(0, Qt::Key_Return);
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
         QCOMPARE(p->dialogs.messages.at(0).text,
                  QStringLiteral("Tej linii nie można poprawić w programie."));
-        QVERIFY(!p->form1.correcting());
-        QCOMPARE(p->form1.Edit4->text(), QString());
+        QVERIFY(!p->mainWindow.correcting());
+        QCOMPARE(p->mainWindow.call1Edit->text(), QString());
     }
 
     // The mark under the Call 2 group as Call 1 is typed: only the same call on the same band
@@ -280,49 +282,51 @@ private Q_SLOTS:
         }
         if (correctRow >= 0)
             pressInList(correctRow, Qt::Key_Return);
-        p->form1.Edit4->setFocus();
+        p->mainWindow.call1Edit->setFocus();
         for (int i = 0; i < altB; ++i)
-            QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+            QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
         if (altM)
-            QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
-        QTest::keyClicks(p->form1.Edit4, call);
-        QCOMPARE(p->form1.DupeLabel->text(), mark);
+            QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClicks(p->mainWindow.call1Edit, call);
+        QCOMPARE(p->mainWindow.dupeMark->text(), mark);
     }
 
     void dupeMarkFollowsTheBandAndNeverRefusesAnAdd()
     {
         threeReports();
-        p->form1.Edit4->setFocus();
-        QTest::keyClicks(p->form1.Edit4, QStringLiteral("ok1xy"));
-        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPLIKAT: już w logu, linia 15"));
-        QCOMPARE(p->form1.DupeLabel->pos(), QPoint(152, 180));
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QCOMPARE(p->form1.DupeLabel->text(), QString());
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier); // round to 20M again
-        p->form1.RadioButton2->setChecked(true);
-        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPE: already in the log, line 15"));
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClicks(p->mainWindow.call1Edit, QStringLiteral("ok1xy"));
+        QCOMPARE(p->mainWindow.dupeMark->text(), QStringLiteral("DUPLIKAT: już w logu, linia 15"));
+        QCOMPARE(p->mainWindow.dupeMark->pos(), QPoint(152, 180));
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(p->mainWindow.dupeMark->text(), QString());
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier); // round to 20M again
+        p->mainWindow.englishButton->setChecked(true);
+        QCOMPARE(p->mainWindow.dupeMark->text(),
+                 QStringLiteral("DUPE: already in the log, line 15"));
         // A band typed into the box is none of the table's: no dupe on it.
-        QLineEdit *band = p->form1.ComboBox1->lineEdit();
+        QLineEdit *band = p->mainWindow.bandBox->lineEdit();
         band->setFocus();
         QTest::keyClick(band, Qt::Key_End);
         QTest::keyClicks(band, QStringLiteral("x"));
-        QCOMPARE(p->form1.ComboBox1->itemIndex(), -1);
-        QCOMPARE(p->form1.DupeLabel->text(), QString());
+        QCOMPARE(p->mainWindow.bandBox->itemIndex(), -1);
+        QCOMPARE(p->mainWindow.dupeMark->text(), QString());
         QTest::keyClick(band, Qt::Key_Backspace);
-        p->form1.ComboBox1->setItemIndex(3);
-        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPE: already in the log, line 15"));
-        p->form1.Edit4->setFocus();
+        p->mainWindow.bandBox->setItemIndex(3);
+        QCOMPARE(p->mainWindow.dupeMark->text(),
+                 QStringLiteral("DUPE: already in the log, line 15"));
+        p->mainWindow.call1Edit->setFocus();
         // The user decides: the dupe is added all the same, and the mark goes with the call.
-        QTest::keyClick(p->form1.Edit4, Qt::Key_Return);
-        QTest::keyClicks(p->form1.Edit9, QStringLiteral("g4aaa"));
-        QTest::keyClick(p->form1.Edit9, Qt::Key_Return);
-        QTest::keyClick(p->form1.Edit6, Qt::Key_Return);
-        QCOMPARE(p->form1.log().count(), FirstReportRow + 4);
-        QCOMPARE(p->form1.DupeLabel->text(), QString());
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_Return);
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("g4aaa"));
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Return);
+        QCOMPARE(p->mainWindow.log().count(), FirstReportRow + 4);
+        QCOMPARE(p->mainWindow.dupeMark->text(), QString());
     }
 };
 

@@ -53,7 +53,7 @@ private Q_SLOTS:
         Program p(folder->path());
         QVERIFY(p.showMain());
         p.dialogs.answers = {Dialogs::Answer::Yes};
-        p.form1.offerRecovery();
+        p.mainWindow.offerRecovery();
 
         QCOMPARE(p.dialogs.messages.size(), 1);
         QCOMPARE(p.dialogs.messages.at(0).icon, Dialogs::Icon::Question);
@@ -61,19 +61,19 @@ private Q_SLOTS:
         QCOMPARE(p.dialogs.messages.at(0).text,
                  QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
                                 "programu (liczba linii: 13).\nPrzywrócić je?"));
-        QCOMPARE(p.form1.log().lines(), Header + QStringList{Cw15m});
-        QVERIFY(p.form1.state.HeaderSet);
-        QVERIFY(p.form1.state.LogUnsaved);
-        QCOMPARE(p.form1.Edit1->text(), QStringLiteral("SP9ABC"));
-        QVERIFY(p.form1.Edit1->isReadOnly());
-        QCOMPARE(p.form1.ComboBox1->currentText(), QStringLiteral("15M"));
-        QCOMPARE(p.form1.ComboBox2->currentText(), QStringLiteral("CW"));
-        QCOMPARE(p.form1.Edit5->text(), QStringLiteral("599"));
-        QCOMPARE(p.form1.Edit2->text(), QStringLiteral("2003-04-06"));
-        QCOMPARE(p.form1.Edit3->text(), QStringLiteral("09:07"));
-        QCOMPARE(p.form1.UpDown1->position(), 7);
-        QCOMPARE(p.form1.log().selectedRow(), 12);
-        QCOMPARE(QApplication::focusWidget(), p.form1.Edit4);
+        QCOMPARE(p.mainWindow.log().lines(), Header + QStringList{Cw15m});
+        QVERIFY(p.mainWindow.state.headerGiven);
+        QVERIFY(p.mainWindow.state.logUnsaved);
+        QCOMPARE(p.mainWindow.usedCallEdit->text(), QStringLiteral("SP9ABC"));
+        QVERIFY(p.mainWindow.usedCallEdit->isReadOnly());
+        QCOMPARE(p.mainWindow.bandBox->currentText(), QStringLiteral("15M"));
+        QCOMPARE(p.mainWindow.modeBox->currentText(), QStringLiteral("CW"));
+        QCOMPARE(p.mainWindow.reportEdit->text(), QStringLiteral("599"));
+        QCOMPARE(p.mainWindow.dateEdit->text(), QStringLiteral("2003-04-06"));
+        QCOMPARE(p.mainWindow.timeEdit->text(), QStringLiteral("09:07"));
+        QCOMPARE(p.mainWindow.minuteArrows->position(), 7);
+        QCOMPARE(p.mainWindow.log().selectedRow(), 12);
+        QCOMPARE(QApplication::focusWidget(), p.mainWindow.call1Edit);
         // The log lives on in this run's journal only.
         QCOMPARE(journals().size(), 1);
         QCOMPARE(QFileInfo(p.journal->fileName()).fileName(), journals().at(0));
@@ -84,9 +84,9 @@ private Q_SLOTS:
         journalOfACrashedRun(Header + QStringList{Cw15m}, QStringLiteral("SP9ABC"));
         Program p(folder->path());
         QVERIFY(p.showMain());
-        p.form1.RadioButton2->setChecked(true);
+        p.mainWindow.englishButton->setChecked(true);
         p.dialogs.answers = {Dialogs::Answer::No};
-        p.form1.offerRecovery();
+        p.mainWindow.offerRecovery();
 
         QCOMPARE(p.dialogs.messages.size(), 2);
         QCOMPARE(p.dialogs.messages.at(0).caption, QStringLiteral("Attention"));
@@ -106,9 +106,9 @@ private Q_SLOTS:
         QVERIFY(loaded.ok);
         QCOMPARE(loaded.lines, Header + QStringList{Cw15m});
         QVERIFY(journals().isEmpty());
-        QCOMPARE(p.form1.log().count(), 0);
-        QVERIFY(!p.form1.state.HeaderSet);
-        QVERIFY(!p.form1.state.LogUnsaved);
+        QCOMPARE(p.mainWindow.log().count(), 0);
+        QVERIFY(!p.mainWindow.state.headerGiven);
+        QVERIFY(!p.mainWindow.state.logUnsaved);
     }
 
     void leftWithoutAnAnswerItIsAskedAgainNextTime()
@@ -119,15 +119,15 @@ private Q_SLOTS:
             Program p(folder->path());
             QVERIFY(p.showMain());
             p.dialogs.answers = {Dialogs::Answer::Cancel};
-            p.form1.offerRecovery();
+            p.mainWindow.offerRecovery();
             QCOMPARE(p.dialogs.messages.size(), 1);
-            QCOMPARE(p.form1.log().count(), 0);
-            QVERIFY(!p.form1.state.HeaderSet);
+            QCOMPARE(p.mainWindow.log().count(), 0);
+            QVERIFY(!p.mainWindow.state.headerGiven);
         }
         QCOMPARE(journals(), before);
         Program next(folder->path());
         next.dialogs.answers = {Dialogs::Answer::Cancel};
-        next.form1.offerRecovery();
+        next.mainWindow.offerRecovery();
         QCOMPARE(next.dialogs.messages.size(), 1);
         QCOMPARE(next.dialogs.messages.at(0).icon, Dialogs::Icon::Question);
         QCOMPARE(journals(), before);
@@ -145,11 +145,11 @@ private Q_SLOTS:
         Program p(folder->path());
         QVERIFY(p.showMain());
         p.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
-        p.form1.offerRecovery();
+        p.mainWindow.offerRecovery();
         QCOMPARE(p.dialogs.messages.size(), 3);
         QVERIFY(p.dialogs.messages.at(0).text.contains(QStringLiteral("(liczba linii: 13)")));
         QVERIFY(p.dialogs.messages.at(2).text.contains(QStringLiteral("(liczba linii: 12)")));
-        QCOMPARE(p.form1.Edit1->text(), QStringLiteral("OLD"));
+        QCOMPARE(p.mainWindow.usedCallEdit->text(), QStringLiteral("OLD"));
     }
 
     // Every completed change is in the journal: a run that ends without a save or a No (a
@@ -166,12 +166,12 @@ private Q_SLOTS:
             p.typeReport(QStringLiteral("q3"), QStringLiteral("q4"), QStringLiteral("2"));
             p.typeReport(QStringLiteral("q5"), QStringLiteral("q6"), QStringLiteral("3"));
             p.dialogs.answers = {Dialogs::Answer::Yes};
-            p.form1.log().select(12);
-            p.form1.deleteSelectedReport();
-            p.form1.takeBackReport(13);
-            p.form1.Edit6->setText(QStringLiteral("33"));
-            p.form1.Button4Click();
-            expected = p.form1.log().lines();
+            p.mainWindow.log().select(12);
+            p.mainWindow.deleteSelectedReport();
+            p.mainWindow.takeBackReport(13);
+            p.mainWindow.numberEdit->setText(QStringLiteral("33"));
+            p.mainWindow.addReport();
+            expected = p.mainWindow.log().lines();
             QCOMPARE(expected.size(), 14);
             QVERIFY(expected.at(13).endsWith(QStringLiteral("    33")));
         } // the run ends without a save: as a crash leaves it
@@ -179,13 +179,13 @@ private Q_SLOTS:
         Program next(folder->path());
         QVERIFY(next.showMain());
         next.dialogs.answers = {Dialogs::Answer::Yes};
-        next.form1.offerRecovery();
-        QCOMPARE(next.form1.log().lines(), expected);
-        QCOMPARE(next.form1.Edit1->text(), QStringLiteral("SP9ABC"));
+        next.mainWindow.offerRecovery();
+        QCOMPARE(next.mainWindow.log().lines(), expected);
+        QCOMPARE(next.mainWindow.usedCallEdit->text(), QStringLiteral("SP9ABC"));
 
         next.dialogs.fileNames = {QDir(folder->path()).filePath(QStringLiteral("log.cbr"))};
-        next.form1.Button2Click();
-        QVERIFY(!next.form1.state.LogUnsaved);
+        next.mainWindow.saveLog();
+        QVERIFY(!next.mainWindow.state.logUnsaved);
         QVERIFY(journals().isEmpty());
     }
 
@@ -196,9 +196,9 @@ private Q_SLOTS:
         p.giveHeader();
         QCOMPARE(journals().size(), 1);
         p.dialogs.answers = {Dialogs::Answer::Cancel, Dialogs::Answer::No};
-        p.form1.Button5Click(); // Esc: the program and its journal stay
+        p.mainWindow.exitProgram(); // Esc: the program and its journal stay
         QCOMPARE(journals().size(), 1);
-        p.form1.Button5Click();
+        p.mainWindow.exitProgram();
         QVERIFY(journals().isEmpty());
     }
 };
