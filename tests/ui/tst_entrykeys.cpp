@@ -120,6 +120,7 @@ private Q_SLOTS:
         QTest::newRow("Call 1: Ctrl+Alt+B does nothing")      << "Edit4" << int(Qt::Key_B) << ctrlAlt  << 3  << 3 << "SP" << "SP";
         QTest::newRow("report: Alt+B does nothing")           << "Edit5" << int(Qt::Key_B) << alt      << 3  << 3 << "5"  << "5";
         QTest::newRow("Call 1: Alt+X types nothing")          << "Edit4" << int(Qt::Key_X) << alt      << 3  << 3 << "SP" << "SP";
+        QTest::newRow("Call 1: Alt+/ types nothing")          << "Edit4" << int(Qt::Key_Slash) << alt  << 3  << 3 << "SP" << "SP";
         QTest::newRow("date: Alt+1 types nothing")            << "Edit2" << int(Qt::Key_1) << alt      << 3  << 3 << "5"  << "5";
         QTest::newRow("listener's call: Alt+A types nothing") << "Edit1" << int(Qt::Key_A) << alt      << 3  << 3 << "SP" << "SP";
         QTest::newRow("Call 1: X without Alt types X")        << "Edit4" << int(Qt::Key_X) << 0        << 3  << 3 << "SP" << "SPX";
@@ -166,11 +167,40 @@ private Q_SLOTS:
         QTest::keyClick(p->headerDialog.soapboxEdit, Qt::Key_X, Qt::AltModifier);
         QTest::keyClick(p->headerDialog.soapboxEdit, Qt::Key_Y);
         QCOMPARE(p->headerDialog.soapboxEdit->toPlainText(), QStringLiteral("y"));
-        QLineEdit *band = p->mainWindow.bandBox->lineEdit();
-        band->setFocus();
-        QTest::keyClick(band, Qt::Key_X, Qt::AltModifier);
-        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("20M"));
-        QCOMPARE(p->mainWindow.bandBox->itemIndex(), 3);
+    }
+
+    // A click into a box's text puts the focus where real keys then go; Alt+B and Alt+M there,
+    // at the end of the text, type nothing and change nothing.
+    void altTypesNothingInTheBandAndModeBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("band box: Alt+B") << "ComboBox1" << int(Qt::Key_B) << "20M";
+        QTest::newRow("band box: Alt+X") << "ComboBox1" << int(Qt::Key_X) << "20M";
+        QTest::newRow("mode box: Alt+M") << "ComboBox2" << int(Qt::Key_M) << "SSB";
+        // clang-format on
+    }
+
+    void altTypesNothingInTheBandAndModeBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        auto *combo = p->mainWindow.findChild<EntryComboBox *>(box);
+        QVERIFY(combo);
+        const QPoint inText = combo->lineEdit()->geometry().center();
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {},
+                          combo->lineEdit()->mapFrom(combo, inText));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == combo || focus == combo->lineEdit());
+        QTest::keyClick(focus, Qt::Key_End);
+        QTest::keyClick(focus, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(combo->currentText(), text);
+        QCOMPARE(combo->itemIndex(), combo->findText(text));
+        QTest::keyClick(focus, Qt::Key_Backspace); // the text still takes plain keys
+        QCOMPARE(combo->currentText(), text.chopped(1));
     }
 
     void altBSixTimesReturnsToTheStartingBand()
