@@ -167,6 +167,11 @@ private Q_SLOTS:
         QTest::keyClick(p->headerDialog.soapboxEdit, Qt::Key_X, Qt::AltModifier);
         QTest::keyClick(p->headerDialog.soapboxEdit, Qt::Key_Y);
         QCOMPARE(p->headerDialog.soapboxEdit->toPlainText(), QStringLiteral("y"));
+        QLineEdit *band = p->mainWindow.bandBox->lineEdit();
+        band->setFocus();
+        QTest::keyClick(band, Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("20M"));
+        QCOMPARE(p->mainWindow.bandBox->itemIndex(), 3);
     }
 
     // A click into a box's text puts the focus where real keys then go; Alt+B and Alt+M there,
