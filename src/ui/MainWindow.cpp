@@ -353,7 +353,6 @@ void MainWindow::dropCorrection()
 void MainWindow::endCorrection()
 {
     entry_->setState(correction_.end());
-    entry_->clearCallsAndNumber();
     addButton->setText(texts::AddButton.in(polish()));
     call1Edit->setFocus();
     updateDupeMark();
@@ -419,7 +418,6 @@ bool MainWindow::saveLogToFile()
 
 void MainWindow::saveLog()
 {
-    dropCorrection();
     saveLogToFile();
 }
 
@@ -439,7 +437,6 @@ bool MainWindow::offerToSave(const Text &question)
 
 void MainWindow::loadLog()
 {
-    dropCorrection();
     // Unsaved reports are never dropped silently: the same question as Exit comes first.
     if (!offerToSave(texts::ExitQuestion))
         return;
@@ -458,6 +455,8 @@ void MainWindow::loadLog()
 
 void MainWindow::takeLoadedLog(const LoadOutcome &loaded, const QString &fileName)
 {
+    // The line under correction is gone with the log it stood in.
+    dropCorrection();
     log_.replaceAll(loaded.lines);
     state.headerGiven = true;
     // The list now equals the file.
@@ -473,20 +472,20 @@ void MainWindow::takeLoadedLog(const LoadOutcome &loaded, const QString &fileNam
 
 void MainWindow::exitProgram()
 {
-    dropCorrection();
     if (!offerToSave(texts::ExitQuestion))
         return;
+    dropCorrection();
     journal_.dropped();
     Q_EMIT exitRequested();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    dropCorrection();
     if (!offerToSave(texts::CloseQuestion)) {
         event->ignore();
         return;
     }
+    dropCorrection();
     journal_.dropped();
     event->accept();
     Q_EMIT exitRequested();
@@ -525,7 +524,6 @@ void MainWindow::showHelp()
 
 void MainWindow::exportAdif()
 {
-    dropCorrection();
     if (!state.headerGiven) {
         messages_.error(texts::NoHeader);
         return;

@@ -112,7 +112,8 @@ public:
     // Correcting and deleting a report where it stands in the list.
     void takeBackReport(int row); // Enter or a double click on a line of the list
     void deleteSelectedReport();  // Delete in the list
-    void dropCorrection();        // Esc, or Save, Load, ADIF export, Exit while correcting
+    // Esc, or a Load or Exit (closing) that goes ahead: the fields as before the take-back.
+    void dropCorrection();
     bool correcting() const { return correction_.active(); }
     void updateDupeMark();
 

@@ -111,10 +111,11 @@ void ReportEntry::restoreFrom(const RestoreValues &values)
 
 EntryState ReportEntry::state() const
 {
-    return {fields_.bandBox->itemIndex(),    fields_.modeBox->itemIndex(),
-            fields_.reportEdit->text(),      fields_.reportEdit->maxLength(),
-            fields_.dateEdit->text(),        fields_.timeEdit->text(),
-            fields_.minuteArrows->position()};
+    return {fields_.bandBox->itemIndex(),     fields_.modeBox->itemIndex(),
+            fields_.reportEdit->text(),       fields_.reportEdit->maxLength(),
+            fields_.dateEdit->text(),         fields_.timeEdit->text(),
+            fields_.minuteArrows->position(), fields_.call1Edit->text(),
+            fields_.call2Edit->text(),        fields_.numberEdit->text()};
 }
 
 void ReportEntry::setState(const EntryState &entry)
@@ -125,6 +126,9 @@ void ReportEntry::setState(const EntryState &entry)
     fields_.dateEdit->setText(entry.date);
     fields_.timeEdit->setText(entry.time);
     fields_.minuteArrows->setPosition(entry.minuteCounter);
+    fields_.call1Edit->setText(entry.call1);
+    fields_.call2Edit->setText(entry.call2);
+    fields_.numberEdit->setText(entry.number);
 }
 
 void ReportEntry::clearCallsAndNumber()

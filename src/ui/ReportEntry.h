@@ -25,8 +25,7 @@ class Messages;
 enum class StepDirection;
 enum class StepSource;
 
-// What the entry fields hold apart from the two calls and the number, to come back to after a
-// correction.
+// What every entry field holds, half-typed calls included, to come back to after a correction.
 struct EntryState {
     int bandIndex;
     int modeIndex;
@@ -35,6 +34,9 @@ struct EntryState {
     QString date;
     QString time;
     int minuteCounter;
+    QString call1;
+    QString call2;
+    QString number;
 };
 
 class ReportEntry : public QObject {

@@ -1,7 +1,10 @@
 #include "Program.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <memory>
 
 using namespace zorv;
@@ -37,6 +40,37 @@ class TestCorrection : public QObject {
         p->mainWindow.log().select(row);
         p->mainWindow.logView->setFocus();
         QTest::keyClick(p->mainWindow.logView, key);
+    }
+
+    // A half-typed report, then Report1 taken back and its Call 2 changed.
+    void halfTypedReportThenACorrection()
+    {
+        threeReports();
+        p->mainWindow.timeEdit->setText(QStringLiteral("16:20"));
+        p->mainWindow.minuteArrows->setPosition(20);
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClicks(p->mainWindow.call1Edit, QStringLiteral("sp9"));
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_Return);
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("dl"));
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        QTest::keyClicks(p->mainWindow.numberEdit, QStringLiteral("12"));
+        pressInList(FirstReportRow, Qt::Key_Return);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->mainWindow.call2Edit->text(), QStringLiteral("Q2XYZ"));
+        p->mainWindow.call2Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_End);
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("x"));
+    }
+
+    void fieldsAreAsBeforeTheTakeBack()
+    {
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("16:20"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 20);
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("SP9"));
+        QCOMPARE(p->mainWindow.call2Edit->text(), QStringLiteral("DL"));
+        QCOMPARE(p->mainWindow.numberEdit->text(), QStringLiteral("12"));
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Dodaj do pliku"));
+        QVERIFY(!p->mainWindow.correcting());
     }
 
 private Q_SLOTS:
@@ -141,6 +175,9 @@ private Q_SLOTS:
         p->mainWindow.call2Edit->selectAll();
         QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("dl2xyz"));
         QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        // The selection moves away from the line taken back: Replace still finds its line.
+        p->mainWindow.log().select(FirstReportRow + 2);
+        p->mainWindow.numberEdit->setFocus();
         QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Return);
 
         QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow),
@@ -183,50 +220,153 @@ private Q_SLOTS:
         QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Popraw"));
     }
 
-    // Esc in an entry field, or Save, Load, the ADIF export or Exit started while correcting,
-    // drops the correction: the list as it was, the fields as before it.
-    void droppedCorrectionChangesNothing_data()
+    // Esc ends a correction and gives back every field as it was before the take-back, the
+    // half-typed calls and number included; the list stays as it was.
+    void escGivesBackEveryField_data()
     {
-        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("secondTakeBack"); // -1: none
         // clang-format off
-        QTest::newRow("Esc in Call 2")  << "esc";
-        QTest::newRow("Save cancelled") << "save";
-        QTest::newRow("Load cancelled") << "load";
-        QTest::newRow("ADIF export")    << "adif";
-        QTest::newRow("Exit, Esc on its question") << "exit";
+        QTest::newRow("Esc in Call 2")                  << -1;
+        QTest::newRow("Esc after a second take-back")   << FirstReportRow + 2;
         // clang-format on
     }
 
-    void droppedCorrectionChangesNothing()
+    void escGivesBackEveryField()
+    {
+        QFETCH(int, secondTakeBack);
+        halfTypedReportThenACorrection();
+        const QStringList before = p->mainWindow.log().lines();
+        if (secondTakeBack >= 0) {
+            pressInList(secondTakeBack, Qt::Key_Return);
+            QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("OK1XY"));
+            p->mainWindow.call2Edit->setFocus();
+        }
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Escape);
+        QCOMPARE(p->mainWindow.log().lines(), before);
+        fieldsAreAsBeforeTheTakeBack();
+    }
+
+    // Actions that did not happen, and those that change nothing in the list, leave the
+    // correction open with the fields as they were: the next Replace still puts the corrected
+    // line in place of the one taken back.
+    void correctionSurvives_data()
+    {
+        QTest::addColumn<QString>("how");
+        // clang-format off
+        QTest::newRow("Save")                         << "save";
+        QTest::newRow("Save cancelled")               << "save cancelled";
+        QTest::newRow("Load, Esc on its question")    << "load esc";
+        QTest::newRow("Load, open dialog cancelled")  << "load cancelled";
+        QTest::newRow("ADIF export")                  << "adif";
+        QTest::newRow("Exit, Esc on its question")    << "exit";
+        QTest::newRow("closing, Esc on its question") << "close";
+        // clang-format on
+    }
+
+    void correctionSurvives()
     {
         QFETCH(QString, how);
-        threeReports();
-        p->mainWindow.timeEdit->setText(QStringLiteral("16:20"));
-        p->mainWindow.minuteArrows->setPosition(20);
-        const QStringList before = p->mainWindow.log().lines();
-        pressInList(FirstReportRow, Qt::Key_Return);
-        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
-        p->mainWindow.call2Edit->setFocus();
-        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("X"));
-
+        QTemporaryDir dir;
+        halfTypedReportThenACorrection();
         p->dialogs.answers = {Dialogs::Answer::Cancel};
-        if (how == QLatin1String("esc"))
-            QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Escape);
-        else if (how == QLatin1String("save"))
+        if (how == QLatin1String("save")) {
+            p->dialogs.fileNames = {dir.filePath(QStringLiteral("n0call.cbr"))};
             p->mainWindow.saveLog();
-        else if (how == QLatin1String("load"))
+            QCOMPARE(p->mainWindow.log().lines().constLast(), QStringLiteral("END-OF-LOG:"));
+        } else if (how == QLatin1String("save cancelled")) {
+            p->mainWindow.saveLog();
+        } else if (how == QLatin1String("load esc")) {
             p->mainWindow.loadLog();
-        else if (how == QLatin1String("adif"))
+            QVERIFY(p->dialogs.openRequests.isEmpty());
+        } else if (how == QLatin1String("load cancelled")) {
+            p->mainWindow.state.logUnsaved = false;
+            p->mainWindow.loadLog();
+            QCOMPARE(p->dialogs.openRequests.size(), 1);
+        } else if (how == QLatin1String("adif")) {
             p->mainWindow.exportAdif();
+            QVERIFY(p->adifDialog.isVisible());
+            p->adifDialog.returnToMainWindow();
+        } else if (how == QLatin1String("exit")) {
+            p->mainWindow.exitProgram();
+        } else {
+            QVERIFY(!p->mainWindow.close());
+        }
+
+        QVERIFY(p->mainWindow.correcting());
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Popraw"));
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("Q1ABC"));
+        QCOMPARE(p->mainWindow.call2Edit->text(), QStringLiteral("Q2XYZX"));
+        QCOMPARE(p->mainWindow.numberEdit->text(), QStringLiteral("1"));
+        p->mainWindow.log().select(FirstReportRow + 2); // the selection is not the line corrected
+        QTest::mouseClick(p->mainWindow.addButton, Qt::LeftButton);
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow, 3),
+                 QStringList({QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1ABC                "
+                                             "    Q2XYZX        59       1"),
+                              Report2, Report3}));
+        fieldsAreAsBeforeTheTakeBack();
+    }
+
+    // A Load that goes ahead replaces the list the line stood in: the correction ends, and the
+    // loaded file's last line gives the band, mode, date and time.
+    void loadThatGoesAheadEndsTheCorrection()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sp9xyz.cbr"));
+        QVERIFY(testing::writeBytes(
+            file, "START-OF-LOG: 2.0\r\nQSO: 21000 CW 2004-05-06 0707 SP9XYZ                   "
+                  "DL1ABC        599      7\r\nEND-OF-LOG:\r\n"));
+        halfTypedReportThenACorrection();
+        p->mainWindow.state.logUnsaved = false;
+        p->dialogs.fileNames = {file};
+        p->mainWindow.loadLog();
+        QVERIFY(!p->mainWindow.correcting());
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Dodaj do pliku"));
+        QCOMPARE(p->mainWindow.log().count(), 2);
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("15M"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("07:07"));
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("SP9"));
+    }
+
+    // Exit or closing that goes ahead ends the correction with the program.
+    void exitThatGoesAheadEndsTheCorrection_data()
+    {
+        QTest::addColumn<bool>("closing");
+        // clang-format off
+        QTest::newRow("Exit, No on its question")    << false;
+        QTest::newRow("closing, No on its question") << true;
+        // clang-format on
+    }
+
+    void exitThatGoesAheadEndsTheCorrection()
+    {
+        QFETCH(bool, closing);
+        halfTypedReportThenACorrection();
+        QSignalSpy exit(&p->mainWindow, &MainWindow::exitRequested);
+        p->dialogs.answers = {Dialogs::Answer::No};
+        if (closing)
+            QVERIFY(p->mainWindow.close());
         else
             p->mainWindow.exitProgram();
-
-        QCOMPARE(p->mainWindow.log().lines(), before);
-        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("16:20"));
-        QCOMPARE(p->mainWindow.minuteArrows->position(), 20);
-        QCOMPARE(p->mainWindow.call2Edit->text(), QString());
-        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Dodaj do pliku"));
+        QCOMPARE(exit.size(), 1);
         QVERIFY(!p->mainWindow.correcting());
+    }
+
+    // Deleting the line under correction ends the correction; the next Add adds a report.
+    void deletingTheCorrectedLineEndsTheCorrection()
+    {
+        halfTypedReportThenACorrection();
+        p->dialogs.answers = {Dialogs::Answer::Yes};
+        pressInList(FirstReportRow, Qt::Key_Delete);
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow), QStringList({Report2, Report3}));
+        fieldsAreAsBeforeTheTakeBack();
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Return);
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow),
+                 QStringList({Report2, Report3,
+                              QStringLiteral("QSO: 14000 PH 2003-04-05 1620 SP9                  "
+                                             "    DL            59      12")}));
     }
 
     void aLineTheColumnMapCannotRebuildIsNotTakenBack()
