@@ -15,7 +15,10 @@ bool offerJournal(OrphanJournal &orphan, JournalRecorder &recorder, const Messag
                   const TakeBackLog &takeBack)
 {
     const bool polish = messages.polish();
-    switch (messages.question(texts::RecoveryQuestion.in(polish).arg(orphan.lineCount()))) {
+    const QString lastChange =
+        orphan.lastChange().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    switch (messages.question(texts::RecoveryQuestion.in(polish).arg(
+        orphan.call(), QString::number(orphan.lineCount()), lastChange))) {
     case Dialogs::Answer::Yes:
         takeBack(orphan.lines(), orphan.call());
         recorder.adopt(orphan);

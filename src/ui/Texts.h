@@ -131,11 +131,14 @@ inline constexpr Text DeleteQuestion{"Usunąć ten raport?\n\n%1", "Delete this 
 inline constexpr Text CannotCorrect{"Tej linii nie można poprawić w programie.",
                                     "This line cannot be corrected in the program."};
 
-// The recovery journal. %1 is a number of lines or a file name.
+// The recovery journal. The question names the journal's call (%1), its number of lines (%2)
+// and the local time of its last change (%3, yyyy-mm-dd hh:mm), so that two journals can be told
+// apart.
 inline constexpr Text RecoveryQuestion{
-    "Znaleziono raporty niezapisane przy poprzednim uruchomieniu programu (liczba linii: %1).\n"
-    "Przywrócić je?",
-    "Reports not saved in the previous run were found (lines: %1).\nRestore them?"};
+    "Znaleziono raporty niezapisane przy poprzednim uruchomieniu programu (znak: %1, liczba "
+    "linii: %2, ostatnia zmiana: %3).\nPrzywrócić je?",
+    "Reports not saved in the previous run were found (call: %1, lines: %2, last change: %3).\n"
+    "Restore them?"};
 inline constexpr Text SetAside{"Niezapisane raporty zachowano w pliku Cabrillo:\n%1",
                                "The unsaved reports were kept in the Cabrillo file:\n%1"};
 inline constexpr Text DamagedJournal{"Uszkodzony plik dziennika odłożono jako:\n%1",

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <ctime>
 #include <memory>
 #include <utime.h>
 
 using namespace zorv;
 
 namespace {
+constexpr time_t LastChange = 1797417416; // 2026-12-16 10:36:56 UTC
 const QStringList Header{
     "START-OF-LOG: 2.0", "CONTEST: ZORV CONTEST",
     "CALLSIGN: SP9ABC",  "CATEGORY: SWL",
@@ -32,14 +34,34 @@ class TestRecovery : public QObject {
         return QDir(folder->path()).entryList({QStringLiteral("*.zjournal")}, QDir::Files);
     }
 
-    // What a copy that crashed leaves: its journal, never discarded.
-    void journalOfACrashedRun(const QStringList &lines, const QString &call)
+    // What a copy that crashed leaves: its journal, never discarded, last changed at
+    // lastChange (seconds since the epoch; the tests run in UTC).
+    void journalOfACrashedRun(const QStringList &lines, const QString &call,
+                              time_t lastChange = LastChange)
     {
-        Journal crashed(folder->path());
-        QVERIFY(crashed.snapshot(lines, call));
+        const QStringList before = journals();
+        {
+            Journal crashed(folder->path());
+            QVERIFY(crashed.snapshot(lines, call));
+        }
+        QStringList now = journals();
+        for (const QString &old : before)
+            now.removeOne(old);
+        QCOMPARE(now.size(), 1);
+        const utimbuf times{lastChange, lastChange};
+        QCOMPARE(
+            utime(QFile::encodeName(QDir(folder->path()).filePath(now.at(0))).constData(), &times),
+            0);
     }
 
 private Q_SLOTS:
+    // The question gives the last change in local time: the tests fix it to UTC.
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
@@ -60,7 +82,8 @@ private Q_SLOTS:
         QCOMPARE(p.dialogs.messages.at(0).caption, QStringLiteral("Uwaga"));
         QCOMPARE(p.dialogs.messages.at(0).text,
                  QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
-                                "programu (liczba linii: 13).\nPrzywrócić je?"));
+                                "programu (znak: SP9ABC, liczba linii: 13, ostatnia zmiana: "
+                                "2026-12-16 10:36).\nPrzywrócić je?"));
         QCOMPARE(p.mainWindow.log().lines(), Header + QStringList{Cw15m});
         QVERIFY(p.mainWindow.state.headerGiven);
         QVERIFY(p.mainWindow.state.logUnsaved);
@@ -91,8 +114,9 @@ private Q_SLOTS:
         QCOMPARE(p.dialogs.messages.size(), 2);
         QCOMPARE(p.dialogs.messages.at(0).caption, QStringLiteral("Attention"));
         QCOMPARE(p.dialogs.messages.at(0).text,
-                 QStringLiteral("Reports not saved in the previous run were found (lines: 13)."
-                                "\nRestore them?"));
+                 QStringLiteral("Reports not saved in the previous run were found (call: "
+                                "SP9ABC, lines: 13, last change: 2026-12-16 10:36).\nRestore "
+                                "them?"));
         const QStringList kept =
             QDir(folder->path()).entryList({QStringLiteral("set-aside-*.cbr")}, QDir::Files);
         QCOMPARE(kept.size(), 1);
@@ -133,23 +157,36 @@ private Q_SLOTS:
         QCOMPARE(journals(), before);
     }
 
+    // One log at a time: after a Yes the older journals are not asked about, and stay as they
+    // are for the next start.
     void severalJournalsOneQuestionEachNewestFirst()
     {
-        journalOfACrashedRun(Header, QStringLiteral("OLD"));
-        const QString older = QDir(folder->path()).filePath(journals().at(0));
-        utimbuf past{1000000000, 1000000000};
-        QCOMPARE(utime(QFile::encodeName(older).constData(), &past), 0);
+        journalOfACrashedRun(Header, QStringLiteral("OLDEST"), LastChange - 7200);
+        const QStringList oldest = journals();
+        journalOfACrashedRun(Header, QStringLiteral("OLD"), LastChange - 3600);
         journalOfACrashedRun(Header + QStringList{Cw15m}, QStringLiteral("NEW"));
-        QCOMPARE(journals().size(), 2);
+        QCOMPARE(journals().size(), 3);
 
         Program p(folder->path());
         QVERIFY(p.showMain());
         p.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
         p.mainWindow.offerRecovery();
         QCOMPARE(p.dialogs.messages.size(), 3);
-        QVERIFY(p.dialogs.messages.at(0).text.contains(QStringLiteral("(liczba linii: 13)")));
-        QVERIFY(p.dialogs.messages.at(2).text.contains(QStringLiteral("(liczba linii: 12)")));
+        QCOMPARE(p.dialogs.messages.at(0).text,
+                 QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
+                                "programu (znak: NEW, liczba linii: 13, ostatnia zmiana: "
+                                "2026-12-16 10:36).\nPrzywrócić je?"));
+        QCOMPARE(p.dialogs.messages.at(1).icon, Dialogs::Icon::Information);
+        QCOMPARE(p.dialogs.messages.at(2).text,
+                 QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
+                                "programu (znak: OLD, liczba linii: 12, ostatnia zmiana: "
+                                "2026-12-16 09:36).\nPrzywrócić je?"));
         QCOMPARE(p.mainWindow.usedCallEdit->text(), QStringLiteral("OLD"));
+        // The oldest one is untouched: this run's journal and it are all that is left.
+        const QStringList left = journals();
+        QCOMPARE(left.size(), 2);
+        QVERIFY(left.contains(oldest.at(0)));
+        QVERIFY(left.contains(QFileInfo(p.journal->fileName()).fileName()));
     }
 
     // Every completed change is in the journal: a run that ends without a save or a No (a
@@ -187,6 +224,24 @@ private Q_SLOTS:
         next.mainWindow.saveLog();
         QVERIFY(!next.mainWindow.state.logUnsaved);
         QVERIFY(journals().isEmpty());
+    }
+
+    // The journal goes only once the saved file is on disk: a save that fails leaves it.
+    void aFailedSaveLeavesTheJournal()
+    {
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.giveHeader();
+        p.typeReport(QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("1"));
+        const QStringList before = journals();
+        QCOMPARE(before.size(), 1);
+        p.dialogs.fileNames = {
+            QDir(folder->path()).filePath(QStringLiteral("no-such-folder/log.cbr"))};
+        p.mainWindow.saveLog();
+        QCOMPARE(p.dialogs.messages.size(), 1);
+        QCOMPARE(p.dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QVERIFY(p.mainWindow.state.logUnsaved);
+        QCOMPARE(journals(), before);
     }
 
     void exitWithNoDropsTheJournal()
