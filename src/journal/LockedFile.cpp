@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,9 +14,13 @@
 namespace zorv {
 
 namespace {
+// The system's own text, as strerror gives it in the locale the program runs in. Not Qt's
+// qt_error_string: that one puts a few common codes (no space left, no such file, permission
+// denied) through Qt's translations, so the same failure read in English before the first
+// message box installed Qt's Polish texts, and in Polish after.
 QString systemError(int code)
 {
-    return qt_error_string(code);
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // Retries what a signal interrupted.

@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -306,6 +308,32 @@ private Q_SLOTS:
         const OrphanScan again = findOrphans(folder.path());
         QVERIFY(again.damagedFiles.isEmpty());
         QCOMPARE(filesIn(folder.path()).size(), 2);
+    }
+
+    // The reason a failure gives is the system's own text, the same before and after Qt's Polish
+    // texts are installed (the first message box in Polish installs them): a few common reasons
+    // used to switch language midway through a run.
+    void systemErrorReadsTheSameOnceQtsPolishTextsAreInstalled()
+    {
+        const auto failedSetAside = [] {
+            QTemporaryDir folder;
+            leaveJournalOfEndedCopy(folder.path(), Header, Call);
+            OrphanScan scan = findOrphans(folder.path());
+            if (scan.orphans.size() != 1)
+                return QStringLiteral("<no journal offered>");
+            // The folder goes while the journal is held: no log can be set aside in it.
+            QDir(folder.path()).removeRecursively();
+            return scan.orphans.front().setAside().error;
+        };
+        const QString before = failedSetAside();
+        QTranslator polish;
+        QVERIFY(polish.load(QStringLiteral("qtbase_pl"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QVERIFY(QCoreApplication::installTranslator(&polish));
+        const QString after = failedSetAside();
+        QCoreApplication::removeTranslator(&polish);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(after, before);
     }
 
     // Changes after the last whole one are lost with the crash; the rest is offered.
