@@ -3,10 +3,10 @@
 #include "journal/JournalFolder.h"
 #include "journal/JournalFormat.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <unistd.h>
 #include <utility>
 
 namespace zorv {
@@ -15,6 +15,19 @@ namespace {
 // Names taken by journals of this process that are still there, or by a scan's hold on a new
 // file: a few tries find a free one.
 constexpr int NameAttempts = 100;
+
+// Links followed before giving up, as many as QSaveFile follows.
+constexpr int MaxLinkDepth = 128;
+
+// The folder of the file a save to fileName replaced: QSaveFile writes through a symbolic link
+// to the file it leads to, so the new name is in that file's folder, not the link's.
+QString replacedFileFolder(const QString &fileName)
+{
+    QFileInfo file(fileName);
+    for (int depth = 0; depth < MaxLinkDepth && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.absolutePath();
+}
 } // namespace
 
 Journal::Journal(QString folder, Sync sync) : folder_(std::move(folder)), sync_(sync) {}
@@ -93,24 +106,30 @@ bool Journal::setCall(const QString &call)
     return true;
 }
 
-void Journal::discard(const QString &savedFile)
+bool Journal::discard(const QString &savedFile)
 {
     const bool sync = sync_ == Sync::On;
     QString error;
-    if (sync && !savedFile.isEmpty())
-        syncFolder(QFileInfo(savedFile).absolutePath(), error);
+    if (sync && !savedFile.isEmpty()) {
+        const QString savedFolder = replacedFileFolder(savedFile);
+        // Until the saved file's name is on disk, the journal is what a power cut leaves.
+        if (!syncFolder(savedFolder, error))
+            return fail(savedFolder, error);
+    }
     const bool existed = file_.isOpen() || retired_.isOpen();
-    if (file_.isOpen())
-        file_.removeAndClose(error);
-    if (retired_.isOpen())
-        retired_.removeAndClose(error);
+    bool removed = true;
+    for (LockedFile *file : {&file_, &retired_}) {
+        if (file->isOpen() && !file->removeAndClose(error))
+            removed = false;
+    }
     // A removal lost to a power cut would only offer saved lines again at the next start,
     // but that question is one too many.
-    if (existed && sync)
-        syncFolder(folder_, error);
+    if (existed && sync && removed && !syncFolder(folder_, error))
+        removed = false;
     needsSnapshot_ = true;
     lineCount_ = 0;
     call_.clear();
+    return removed || fail(folder_, error);
 }
 
 bool Journal::isOpen() const
@@ -130,10 +149,9 @@ bool Journal::writeRecord(const QByteArray &record)
         return true;
     // Whatever part of the record reached the file is torn and never read; nothing more is
     // written after it, as a record behind it could never be read either.
-    error_ = error;
     retired_ = std::move(file_);
     needsSnapshot_ = true;
-    return false;
+    return fail(folder_, error);
 }
 
 bool Journal::startNewFile(const QByteArray &bytes)
@@ -141,15 +159,15 @@ bool Journal::startNewFile(const QByteArray &bytes)
     const bool sync = sync_ == Sync::On;
     QString error;
     if (!makeFolder(folder_, sync, error)) {
-        error_ = error;
         needsSnapshot_ = true;
-        return false;
+        return fail(folder_, error);
     }
     const QDateTime started = QDateTime::currentDateTime();
     const QDir folder(folder_);
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         LockedFile file;
-        const QString name = folder.filePath(journalFileName(started, ::getpid(), attempt));
+        const QString name =
+            folder.filePath(journalFileName(started, QCoreApplication::applicationPid(), attempt));
         const LockedFile::Result created = LockedFile::createNew(name, file, error);
         if (created == LockedFile::Result::Failed)
             break;
@@ -166,10 +184,8 @@ bool Journal::startNewFile(const QByteArray &bytes)
         file.removeAndClose(ignored);
         break;
     }
-    error_ =
-        error.isEmpty() ? QStringLiteral("No free name for a journal in %1.").arg(folder_) : error;
     needsSnapshot_ = true;
-    return false;
+    return fail(folder_, error.isEmpty() ? QStringLiteral("no free name for a journal") : error);
 }
 
 void Journal::dropRetired()
@@ -180,6 +196,12 @@ void Journal::dropRetired()
     retired_.removeAndClose(error);
     if (sync_ == Sync::On)
         syncFolder(folder_, error);
+}
+
+bool Journal::fail(const QString &path, const QString &reason)
+{
+    error_ = QDir::toNativeSeparators(path) + QLatin1String(": ") + reason;
+    return false;
 }
 
 bool Journal::refuse(const QString &why)

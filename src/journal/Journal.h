@@ -66,15 +66,19 @@ public:
 
     // Removes the journal (after a completed save or load, or when the user chose not to
     // save). The next change starts a new one with a snapshot. After a save, savedFile names
-    // the file written: its folder is synced first, so that a power cut cannot take the saved
-    // file's new name and leave no journal either.
-    void discard(const QString &savedFile = QString());
+    // the file written: the folder of the file the save replaced (through a symbolic link, the
+    // file the link leads to) is synced first, so that a power cut cannot take the saved file's
+    // new name and leave no journal either. When that sync fails the journal stays as it is
+    // and goes on recording; false then, and when the journal could not be removed
+    // (errorString()).
+    bool discard(const QString &savedFile = QString());
 
     // Whether a journal file of this run exists.
     bool isOpen() const;
     // The journal file, or empty when there is none.
     QString fileName() const;
-    // Why the last call that returned false failed, for the user.
+    // Why the last call that returned false failed, for the user: the folder or file concerned
+    // and the system's reason.
     QString errorString() const { return error_; }
 
     const QString &folder() const { return folder_; }
@@ -84,6 +88,7 @@ private:
     bool startNewFile(const QByteArray &bytes);
     void dropRetired();
     bool refuse(const QString &why);
+    bool fail(const QString &path, const QString &reason);
 
     QString folder_;
     Sync sync_;

@@ -188,6 +188,62 @@ private Q_SLOTS:
         QCOMPARE(read.recordsRead, 1);
     }
 
+    // A save through a symbolic link replaces the file the link leads to, so the new name is in
+    // that file's folder: the journal goes only once that folder is synced. A folder that went
+    // after the save cannot be synced, which shows which folder the journal tried.
+    void discardAfterASaveSyncsTheFolderOfTheFileReplaced_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("savedFolderGone");
+        QTest::addColumn<bool>("discarded");
+
+        // clang-format off
+        QTest::newRow("saved as a plain file") << false << false << true;
+        QTest::newRow("saved through a link") << true << false << true;
+        QTest::newRow("saved through a link, the linked folder gone") << true << true << false;
+        QTest::newRow("saved as a plain file, its folder gone") << false << true << false;
+        // clang-format on
+    }
+
+    void discardAfterASaveSyncsTheFolderOfTheFileReplaced()
+    {
+        QFETCH(bool, throughLink);
+        QFETCH(bool, savedFolderGone);
+        QFETCH(bool, discarded);
+        const Folder folder;
+        QTemporaryDir top;
+        QDir dir(top.path());
+        QVERIFY(dir.mkpath(QStringLiteral("out")) && dir.mkpath(QStringLiteral("real")));
+        const QString real = dir.filePath(QStringLiteral("real/log.cbr"));
+        const QString link = dir.filePath(QStringLiteral("out/link.cbr"));
+        QVERIFY(testing::writeBytes(real, "old\r\n"));
+        QVERIFY(QFile::link(real, link));
+        const QString saved = throughLink ? link : real;
+
+        Journal journal(folder.path());
+        QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
+        const QString journalFile = journal.fileName();
+        QCOMPARE(writeLinesAtomically(saved, Header).kind, SaveOutcome::Saved);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(testing::fileBytes(real).left(19), QByteArray("START-OF-LOG: 3.0\r\n"));
+        if (savedFolderGone)
+            QVERIFY(dir.rename(QStringLiteral("real"), QStringLiteral("moved")));
+
+        QCOMPARE(journal.discard(saved), discarded);
+        QCOMPARE(QFileInfo::exists(journalFile), !discarded);
+        QCOMPARE(journal.isOpen(), !discarded);
+        if (discarded)
+            return;
+        QVERIFY2(journal.errorString().startsWith(dir.filePath(QStringLiteral("real: "))),
+                 qPrintable(journal.errorString()));
+        // The journal goes on recording the log, which a power cut could still take back.
+        QVERIFY(!journal.needsSnapshot());
+        QVERIFY(journal.append(Qso));
+        QCOMPARE(readBack(journalFile).lines, Header + QStringList{Qso});
+        QVERIFY(journal.discard());
+        QVERIFY(!QFileInfo::exists(journalFile));
+    }
+
     // A full disk in the middle of a record: the journal still reads as after the last
     // completed change, and the next snapshot goes to a new file that then replaces it.
     void failedWriteKeepsWhatWasOnDisk()
