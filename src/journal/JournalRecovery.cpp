@@ -14,12 +14,28 @@
 namespace zorv {
 
 namespace {
-// Far beyond any log typed by hand (a 100,000-line log takes 8 MB): a bigger file is no
-// journal of ours, and is not read into memory.
-constexpr qsizetype MaxJournalBytes = qsizetype(1) << 30;
+// Far beyond any journal of ours: its file starts anew at a quarter of this (see Journal.h), and
+// one record of a log at its limits adds at most about 400 MB. A bigger file is not read.
+constexpr qint64 MaxJournalBytes = qint64(1) << 30;
 
 // Attempts at a free name before giving up: each taken name is a file already set aside.
 constexpr int NameAttempts = 1000;
+
+// A locked journal, read a piece at a time; only what it held when it was locked is read.
+class LockedFileSource final : public JournalSource {
+public:
+    LockedFileSource(const LockedFile &file, qint64 size) : file_(file), size_(size) {}
+    qint64 size() const override { return size_; }
+    bool read(qint64 offset, char *to, qsizetype count) override
+    {
+        QString error;
+        return file_.readAt(offset, to, count, error);
+    }
+
+private:
+    const LockedFile &file_;
+    qint64 size_;
+};
 
 QString folderOf(const QString &fileName)
 {
@@ -151,13 +167,13 @@ OrphanScan findOrphans(const QString &folder)
             continue;
         }
 
-        QByteArray bytes;
-        if (!file.readAll(bytes, MaxJournalBytes, error)) {
+        qint64 size = 0;
+        if (!file.size(size, error) || size > MaxJournalBytes) {
             scan.damagedFiles << setAsideDamaged(fileName, &file);
             continue;
         }
-        JournalContents contents = readJournal(bytes);
-        bytes = QByteArray();
+        LockedFileSource source(file, size);
+        JournalContents contents = readJournal(source);
         switch (contents.status) {
         case JournalContents::Status::Ok:
             scan.orphans.push_back(OrphanJournal(std::move(file), std::move(contents)));

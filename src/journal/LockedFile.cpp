@@ -218,33 +218,33 @@ bool LockedFile::syncData(QString &error)
     return true;
 }
 
-bool LockedFile::readAll(QByteArray &bytes, qsizetype maxSize, QString &error) const
+bool LockedFile::size(qint64 &size, QString &error) const
 {
     struct stat status {};
     if (::fstat(fd_, &status) != 0) {
         error = systemError(errno);
         return false;
     }
-    if (status.st_size > maxSize) {
-        error.clear();
-        return false;
-    }
-    // Only what the file held when it was locked is read, whatever it holds by then.
-    bytes.resize(static_cast<qsizetype>(status.st_size));
+    size = status.st_size;
+    return true;
+}
+
+bool LockedFile::readAt(qint64 offset, char *to, qsizetype count, QString &error) const
+{
     qsizetype done = 0;
-    while (done < bytes.size()) {
+    while (done < count) {
         const ssize_t read = retryInterrupted(
-            [&] { return ::pread(fd_, bytes.data() + done, bytes.size() - done, done); });
+            [&] { return ::pread(fd_, to + done, std::size_t(count - done), offset + done); });
         if (read < 0) {
             error = systemError(errno);
-            bytes.clear();
             return false;
         }
-        if (read == 0)
-            break;
+        if (read == 0) {
+            error = systemError(EIO); // shorter than it was when it was locked
+            return false;
+        }
         done += read;
     }
-    bytes.truncate(done);
     return true;
 }
 

@@ -48,8 +48,10 @@ public:
     // fdatasync: the data written so far survives a power cut.
     bool syncData(QString &error);
 
-    // The whole file, when it has at most maxSize bytes (else false with an empty error).
-    bool readAll(QByteArray &bytes, qsizetype maxSize, QString &error) const;
+    // The file's size.
+    bool size(qint64 &size, QString &error) const;
+    // Exactly count bytes at offset, or false (a read error, or the file ends before them).
+    bool readAt(qint64 offset, char *to, qsizetype count, QString &error) const;
     QDateTime lastModified() const;
 
     // Removes the name while the lock still keeps every scan away, then closes the file.

@@ -271,6 +271,13 @@ private Q_SLOTS:
         encodeSnapshot(wholeFirst, Call, Header);
         QByteArray damagedFirst = wholeFirst;
         damagedFirst[damagedFirst.size() - 1] = 'X';
+        // The length field follows the magic line; its second byte counts 256s.
+        QByteArray longerFirst = wholeFirst;
+        longerFirst[magic.size() + 1] = static_cast<char>(longerFirst.at(magic.size() + 1) ^ 1);
+        QByteArray hugeFirst = wholeFirst;
+        hugeFirst[magic.size() + 3] = static_cast<char>(hugeFirst.at(magic.size() + 3) ^ 0x40);
+        QByteArray millionAndOne = magic;
+        encodeSnapshot(millionAndOne, Call, QStringList(1000 * 1000 + 1, QString()));
 
         // clang-format off
         QTest::newRow("empty file") << QByteArray() << false;
@@ -278,6 +285,9 @@ private Q_SLOTS:
         QTest::newRow("magic line only") << magic << false;
         QTest::newRow("first record torn") << wholeFirst.first(wholeFirst.size() - 1) << false;
         QTest::newRow("first record damaged") << damagedFirst << true;
+        QTest::newRow("first record's length 256 too long") << longerFirst << true;
+        QTest::newRow("first record's length 1 GiB too long") << hugeFirst << true;
+        QTest::newRow("a snapshot of a line more than a log holds") << millionAndOne << true;
         QTest::newRow("a Cabrillo log") << QByteArray("START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n") << true;
         QTest::newRow("zero bytes") << QByteArray(64, '\0') << true;
         // clang-format on
