@@ -53,22 +53,32 @@ QByteArray utf8FileBytes(const QStringList &lines)
     return bytes;
 }
 
-// Renames fileName out of the scan's way, to the first free "....damaged" name; the name it
-// has afterwards.
-QString setAsideDamaged(const QString &fileName, LockedFile *held)
+// Renames fileName out of the scan's way, to the first free "....damaged" name: true with
+// newName set, or false with error.
+bool setAsideDamaged(const QString &fileName, LockedFile *held, QString &newName, QString &error)
 {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QString newName = damagedFileName(fileName, attempt);
+        newName = damagedFileName(fileName, attempt);
         bool exists = false;
-        QString error;
         const bool renamed = held ? held->rename(newName, exists, error)
                                   : renameWithoutReplacing(fileName, newName, exists, error);
         if (renamed)
-            return newName;
+            return true;
         if (!exists)
-            break;
+            return false;
     }
-    return fileName;
+    error = QStringLiteral("no free name");
+    return false;
+}
+
+void noteDamaged(OrphanScan &scan, const QString &fileName, LockedFile *held)
+{
+    QString newName;
+    QString error;
+    if (setAsideDamaged(fileName, held, newName, error))
+        scan.damagedFiles << newName;
+    else
+        scan.notSetAside.append({fileName, error});
 }
 } // namespace
 
@@ -87,12 +97,31 @@ bool OrphanJournal::takeInto(Journal &journal)
         error_ = journal.errorString();
         return false;
     }
-    // Should the removal fail, the lines are safe in journal; the next start offers the old
-    // file once more.
+    // Should this fail, the lines are safe in journal; the next start offers the old file once
+    // more.
+    release();
+    return true;
+}
+
+bool OrphanJournal::release()
+{
     const QString folder = folderOf(fileName());
     QString error;
-    if (file_.removeAndClose(error))
-        syncFolder(folder, error);
+    if (isDamaged()) {
+        QString keptAs;
+        const bool renamed = setAsideDamaged(fileName(), &file_, keptAs, error);
+        if (!renamed) {
+            error_ = QDir::toNativeSeparators(fileName()) + QLatin1String(": ") + error;
+            file_.close();
+            return false;
+        }
+        keptAs_ = keptAs;
+        file_.close();
+    } else if (!file_.removeAndClose(error)) {
+        error_ = QDir::toNativeSeparators(fileName()) + QLatin1String(": ") + error;
+        return false;
+    }
+    syncFolder(folder, error);
     return true;
 }
 
@@ -137,9 +166,7 @@ SetAsideResult OrphanJournal::setAside(const QDateTime &when)
         return result;
     }
 
-    QString error;
-    if (file_.removeAndClose(error))
-        syncFolder(folder.path(), error);
+    release();
     result.ok = true;
     result.fileName = name;
     return result;
@@ -161,7 +188,7 @@ OrphanScan findOrphans(const QString &folder)
         case LockedFile::Result::Locked:
             break;
         case LockedFile::Result::Unreadable:
-            scan.damagedFiles << setAsideDamaged(fileName, nullptr);
+            noteDamaged(scan, fileName, nullptr);
             continue;
         default: // a running copy's journal, gone meanwhile, or no file to read: not ours
             continue;
@@ -169,7 +196,7 @@ OrphanScan findOrphans(const QString &folder)
 
         qint64 size = 0;
         if (!file.size(size, error) || size > MaxJournalBytes) {
-            scan.damagedFiles << setAsideDamaged(fileName, &file);
+            noteDamaged(scan, fileName, &file);
             continue;
         }
         LockedFileSource source(file, size);
@@ -183,7 +210,7 @@ OrphanScan findOrphans(const QString &folder)
             break;
         case JournalContents::Status::Foreign:
         case JournalContents::Status::Damaged:
-            scan.damagedFiles << setAsideDamaged(fileName, &file);
+            noteDamaged(scan, fileName, &file);
             break;
         }
     }

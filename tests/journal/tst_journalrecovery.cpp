@@ -346,6 +346,103 @@ private Q_SLOTS:
         QCOMPARE(after, before);
     }
 
+    // A journal of 48 lines: the header in the first record, then 45 reports added one at a time.
+    // A bit flipped at byte 300 stops the reading with 10 lines read; the bytes after the damage
+    // hold 38 more records, which must not be lost whatever the answer. A record torn at the end
+    // is what a crash leaves and goes with the journal.
+    void damagedJournalIsKeptWhateverTheAnswer_data()
+    {
+        QTest::addColumn<bool>("flipAt300");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("linesOffered");
+
+        // The magic line is 19 bytes and the first record 91 (83 of payload: the kind, the call
+        // 4 + 9, the count 4, the lines 4 + 17, 4 + 19 and 4 + 17): the reports' records start at
+        // byte 110, 25 bytes each (17 of payload: the kind, the count 4, "QSO: 001" 4 + 8). Byte
+        // 300 lies in the eighth, after seven reports.
+        // clang-format off
+        QTest::newRow("bit flipped at byte 300, Yes") << true << true << 10;
+        QTest::newRow("bit flipped at byte 300, No") << true << false << 10;
+        QTest::newRow("last record torn, Yes") << false << true << 47;
+        QTest::newRow("last record torn, No") << false << false << 47;
+        // clang-format on
+    }
+
+    void damagedJournalIsKeptWhateverTheAnswer()
+    {
+        QFETCH(bool, flipAt300);
+        QFETCH(bool, yes);
+        QFETCH(int, linesOffered);
+        QTemporaryDir folder;
+        QStringList lines = Header;
+        QString name;
+        {
+            Journal journal(folder.path());
+            QVERIFY(journal.snapshot(Header, Call));
+            for (int report = 1; report <= 45; ++report) {
+                lines << QStringLiteral("QSO: %1").arg(report, 3, 10, QLatin1Char('0'));
+                QVERIFY(journal.append(lines.constLast()));
+            }
+            name = journal.fileName();
+        }
+        QByteArray bytes = readWholeFile(name).bytes;
+        QCOMPARE(bytes.size(), 110 + 45 * 25);
+        if (flipAt300)
+            bytes[300] = static_cast<char>(bytes.at(300) ^ 0x10);
+        else
+            bytes.chop(1);
+        QVERIFY(testing::writeBytes(name, bytes));
+
+        OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+        OrphanJournal &orphan = scan.orphans.front();
+        QCOMPARE(orphan.isDamaged(), flipAt300);
+        QCOMPARE(orphan.lines(), lines.first(linesOffered));
+
+        Journal running(folder.path());
+        QStringList kept;
+        if (yes) {
+            QVERIFY(orphan.takeInto(running));
+            kept = readJournal(readWholeFile(running.fileName()).bytes).lines;
+        } else {
+            const SetAsideResult result = orphan.setAside();
+            QVERIFY(result.ok);
+            kept = readCabrillo(result.fileName).lines;
+        }
+        QCOMPARE(kept, lines.first(linesOffered));
+        QVERIFY(!QFileInfo::exists(name));
+        if (flipAt300) {
+            QCOMPARE(orphan.keptAs(), name + QStringLiteral(".damaged"));
+            QCOMPARE(readWholeFile(orphan.keptAs()).bytes, bytes);
+        } else {
+            QVERIFY(orphan.keptAs().isEmpty());
+        }
+        const OrphanScan again = findOrphans(folder.path());
+        QVERIFY(again.orphans.empty());
+        QVERIFY(again.damagedFiles.isEmpty());
+    }
+
+    // A damaged file that cannot be renamed (here its ".damaged" name would be longer than any
+    // name may be) is said to be so, by its name, with the system's reason, at every start: not
+    // said to be set aside.
+    void damagedFileThatCannotBeRenamedIsNamedAsSuch()
+    {
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("journal-") +
+                                             QString(238, QLatin1Char('x')) +
+                                             QStringLiteral(".zjournal"));
+        QVERIFY(testing::writeBytes(name, "START-OF-LOG: 3.0\r\n"));
+        for (int start = 0; start < 2; ++start) {
+            const OrphanScan scan = findOrphans(folder.path());
+            QVERIFY(scan.orphans.empty());
+            QVERIFY(scan.damagedFiles.isEmpty());
+            QCOMPARE(scan.notSetAside.size(), 1);
+            QCOMPARE(scan.notSetAside.at(0).fileName, name);
+            QVERIFY(!scan.notSetAside.at(0).error.isEmpty());
+            QVERIFY(QFileInfo::exists(name));
+        }
+    }
+
     // Changes after the last whole one are lost with the crash; the rest is offered.
     void journalTornInItsLastRecordOffersThePrefix()
     {
