@@ -277,6 +277,109 @@ private Q_SLOTS:
         QCOMPARE(readBack(journal.fileName()).lines, lines + QStringList{Qso});
     }
 
+    // While the disk stays full every change tries again, leaving no half-written file; the
+    // first change once there is room is on disk. The window compares isFailing() before and
+    // after a change: it must turn on with the first failure and off with the first success.
+    void afterAFailedWriteEveryChangeTriesAgain()
+    {
+        const Folder folder;
+        Journal journal(folder.path());
+        QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
+        QVERIFY(!journal.isFailing());
+        const QString first = journal.fileName();
+        const qint64 size = QFileInfo(first).size();
+        QStringList lines = Header;
+        {
+            const testing::FileSizeLimit full(size + 10);
+            QVERIFY(full.ok());
+            lines << Qso;
+            QVERIFY(!journal.append(Qso));
+            QVERIFY(journal.isFailing());
+            for (int change = 0; change < 3; ++change) {
+                lines << Qso;
+                QVERIFY(journal.needsSnapshot());
+                QVERIFY(!journal.snapshot(lines, QStringLiteral("SP9")));
+                QVERIFY(journal.isFailing());
+                QCOMPARE(journalsIn(folder.path()), QStringList{QFileInfo(first).fileName()});
+            }
+        }
+        // A save while it fails does not make it work again; only a recorded change does.
+        QVERIFY(journal.discard());
+        QVERIFY(journal.isFailing());
+        QVERIFY(journal.snapshot(lines, QStringLiteral("SP9")));
+        QVERIFY(!journal.isFailing());
+        QCOMPARE(journalsIn(folder.path()).size(), 1);
+        QCOMPARE(readBack(journal.fileName()).lines, lines);
+        QVERIFY(journal.append(Qso));
+        QVERIFY(!journal.isFailing());
+        QCOMPARE(readBack(journal.fileName()).lines, lines + QStringList{Qso});
+    }
+
+    // A change that would take the log past what a log holds is refused and writes nothing:
+    // no start could read it back. Small bounds show each check.
+    void changesBeyondTheLimitsAreRefused()
+    {
+        const Folder folder;
+        Journal journal(folder.path(), Journal::Sync::On, JournalBounds{{3, 20}});
+        const auto sizeNow = [&] { return QFileInfo(journal.fileName()).size(); };
+
+        QVERIFY(!journal.snapshot({"a", "b", "c", "d"}, QString()));
+        QVERIFY(!journal.snapshot({"12345678", "123456", "1234"}, "ABC"));
+        QVERIFY(journal.isFailing());
+        QVERIFY(!journal.isOpen());
+        QStringList lines{"12345678", "123456", "1234"};
+        QVERIFY(journal.snapshot(lines, "AB"));
+        const qint64 atLimits = sizeNow();
+        QVERIFY(!journal.setCall("ABC"));
+        QVERIFY(journal.isFailing());
+        QVERIFY(journal.snapshot(lines, "AB"));
+        QVERIFY(!journal.append(QString()));
+        QVERIFY(journal.snapshot(lines, "AB"));
+        QVERIFY(!journal.replace(2, "12345"));
+        QVERIFY(journal.snapshot(lines, "AB"));
+        QCOMPARE(sizeNow(), 4 * atLimits - 3 * 19); // four snapshots behind one magic line
+        // What a line gives back makes room.
+        lines[0] = "abcdefgh";
+        QVERIFY(journal.replace(0, lines.at(0)));
+        lines.removeAt(1);
+        QVERIFY(journal.remove(1));
+        lines << "123456";
+        QVERIFY(journal.append(lines.constLast()));
+        QVERIFY(journal.setCall("AB"));
+        QVERIFY(!journal.isFailing());
+        QCOMPARE(readJournal(readWholeFile(journal.fileName()).bytes, LogLimits{3, 20}).lines,
+                 lines);
+    }
+
+    // However long a run goes without a save, its journal does not grow without end: once the
+    // records beside the last snapshot outgrow both the bound and that snapshot, the next change
+    // is a snapshot into a new file, and the old file goes.
+    void journalStartsANewFileWhenItHasGrown()
+    {
+        const Folder folder;
+        Journal journal(folder.path(), Journal::Sync::On, JournalBounds{logLimits, 1000});
+        QStringList lines = Header;
+        QVERIFY(journal.snapshot(lines, QStringLiteral("SP9")));
+        const QString first = journal.fileName();
+        // The snapshot's record is 85 bytes, an append of Qso 8 + 9 + 80 = 97: the eleventh
+        // brings the records beside the snapshot to 1,067 bytes.
+        for (int report = 1; report <= 11; ++report) {
+            QVERIFY(!journal.needsSnapshot());
+            lines << Qso;
+            QVERIFY(journal.append(Qso));
+        }
+        QVERIFY(journal.needsSnapshot());
+        QCOMPARE(journal.fileName(), first);
+        lines << Qso;
+        QVERIFY(journal.snapshot(lines, QStringLiteral("SP9")));
+        QVERIFY(journal.fileName() != first);
+        QVERIFY(!QFileInfo::exists(first));
+        QCOMPARE(journalsIn(folder.path()).size(), 1);
+        QCOMPARE(readBack(journal.fileName()).lines, lines);
+        QVERIFY(!journal.needsSnapshot());
+        QVERIFY(journal.append(Qso));
+    }
+
     void failedFirstSnapshotLeavesNoFile()
     {
         const Folder folder;
