@@ -14,9 +14,10 @@
 namespace zorv {
 
 namespace {
-// Far beyond any journal of ours: its file starts anew at a quarter of this (see Journal.h), and
-// one record of a log at its limits adds at most about 400 MB. A bigger file is not read.
-constexpr qint64 MaxJournalBytes = qint64(1) << 30;
+// Beyond any journal of ours, which holds a snapshot, at most as much again in other records
+// (see JournalBounds) and one record more, each at most 388 MiB for a log at its limits. A bigger
+// file is not read.
+constexpr qint64 MaxJournalBytes = qint64(2) << 30;
 
 // Attempts at a free name before giving up: each taken name is a file already set aside.
 constexpr int NameAttempts = 1000;
