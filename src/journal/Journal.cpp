@@ -202,6 +202,9 @@ bool Journal::startNewFile(const QByteArray &bytes)
         needsSnapshot_ = true;
         return fail(folder_, error);
     }
+    // A folder made by an older version may be open to all; the journal is not.
+    QString notTightened;
+    keepFolderPrivate(folder_, notTightened);
     const QDateTime started = QDateTime::currentDateTime();
     const QDir folder(folder_);
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {

@@ -1,11 +1,17 @@
 #include "journal/JournalFolder.h"
 
+#include "cabrillo/FileNames.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace zorv {
 
 namespace {
 const QLatin1String JournalSuffix(".zjournal");
+
+// The longest name a file system takes (NAME_MAX on Linux, in bytes).
+constexpr qsizetype MaxNameBytes = 255;
 
 QString attemptSuffix(int attempt)
 {
@@ -36,10 +42,22 @@ bool isJournalFileName(const QString &fileName)
     return fileName.endsWith(JournalSuffix);
 }
 
-QString setAsideFileName(const QDateTime &when, int attempt)
+QString setAsideFolderName(const QDateTime &when, int attempt)
 {
     return QLatin1String("set-aside-") + when.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) +
-           attemptSuffix(attempt) + QLatin1String(".cbr");
+           attemptSuffix(attempt);
+}
+
+QString setAsideLogName(const QString &call)
+{
+    QString name = proposedFileName(call, QStringLiteral(".cbr"));
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0))
+            c = QLatin1Char('_');
+    }
+    if (call.isEmpty() || QFile::encodeName(name).size() > MaxNameBytes)
+        return QStringLiteral("log.cbr");
+    return name;
 }
 
 QString damagedFileName(const QString &fileName, int attempt)

@@ -134,14 +134,16 @@ SetAsideResult OrphanJournal::setAside(const QDateTime &when)
         return result;
     }
     const QDir folder(folderOf(fileName()));
-    // The name is taken first, empty, so that another copy setting a journal aside in the
-    // same second cannot write over the file: the save below replaces only this empty one.
-    QString name;
-    for (int attempt = 0; attempt < NameAttempts && name.isEmpty(); ++attempt) {
-        const QString candidate = folder.filePath(setAsideFileName(when, attempt));
-        switch (reserveFileName(candidate, result.error)) {
+    const QString logName = setAsideLogName(contents_.call);
+    // A folder of its own is taken first, so that another copy setting a journal aside in the
+    // same second takes the next one.
+    QString place;
+    for (int attempt = 0; attempt < NameAttempts && place.isEmpty(); ++attempt) {
+        const QString candidate = folder.filePath(setAsideFolderName(when, attempt));
+        result.fileName = QDir(candidate).filePath(logName);
+        switch (reserveFolder(candidate, result.error)) {
         case Reserve::Reserved:
-            name = candidate;
+            place = candidate;
             break;
         case Reserve::NameTaken:
             break;
@@ -149,27 +151,30 @@ SetAsideResult OrphanJournal::setAside(const QDateTime &when)
             return result;
         }
     }
-    if (name.isEmpty()) {
-        result.error = QStringLiteral("No free name for a log in %1.").arg(folder.path());
+    if (place.isEmpty()) {
+        result.error = QStringLiteral("no free name");
         return result;
     }
 
     const QStringList fileLines = linesForSave(contents_.lines);
-    SaveOutcome written = writeLinesAtomically(name, fileLines);
-    if (written.kind == SaveOutcome::UnencodableLine) {
-        result.windows1250 = false;
-        written = writeFileAtomically(name, utf8FileBytes(fileLines));
-    }
-    // The file's data is synced by the save; its name must be too before the journal goes.
-    if (written.kind != SaveOutcome::Saved || !syncFolder(folder.path(), written.error)) {
-        QFile::remove(name);
-        result.error = written.error;
+    QByteArray bytes;
+    LineEncoder windows1250;
+    result.windows1250 =
+        std::all_of(fileLines.cbegin(), fileLines.cend(),
+                    [&](const QString &line) { return windows1250.append(bytes, line); });
+    if (!result.windows1250)
+        bytes = utf8FileBytes(fileLines);
+    // The file's data is synced as it is written; its name and its folder's must be too
+    // before the journal goes.
+    if (!writeNewFile(result.fileName, bytes, result.error) || !syncFolder(place, result.error) ||
+        !syncFolder(folder.path(), result.error)) {
+        QFile::remove(result.fileName);
+        QDir().rmdir(place);
         return result;
     }
 
     release();
     result.ok = true;
-    result.fileName = name;
     return result;
 }
 
@@ -177,6 +182,8 @@ OrphanScan findOrphans(const QString &folder)
 {
     OrphanScan scan;
     const QDir dir(folder);
+    QString notTightened;
+    keepFolderPrivate(folder, notTightened); // one made by an older version may be open to all
     const QStringList names = dir.entryList({QStringLiteral("*.zjournal")},
                                             QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QString &name : names) {

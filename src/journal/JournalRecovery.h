@@ -19,7 +19,9 @@ struct OrphanScan;
 
 struct SetAsideResult {
     bool ok = false;
-    QString fileName; // the Cabrillo file written, beside the journal
+    // The Cabrillo file written, in a folder of its own beside the journal; or, when !ok, the
+    // file it was to be.
+    QString fileName;
     // False when a line Windows-1250 cannot hold made the file UTF-8: no line is ever dropped,
     // though Load then reads that file as Windows-1250.
     bool windows1250 = true;
@@ -64,9 +66,9 @@ public:
     bool takeInto(Journal &journal);
 
     // No: the lines, closed by "END-OF-LOG:", become a Cabrillo file that Load can read, named
-    // after when (see setAsideFileName), beside the journal and never in place of another
-    // file; then the journal is removed (or kept, when damaged). The program never deletes that
-    // file.
+    // after the call in a new folder named after when (see setAsideFolderName), beside the
+    // journal; then the journal is removed (or kept, when damaged). The file and its folder are
+    // the user's alone (modes 0600 and 0700), and the program never deletes them.
     SetAsideResult setAside(const QDateTime &when = QDateTime::currentDateTime());
 
     // Esc: the journal stays as it is, and the next start asks again.

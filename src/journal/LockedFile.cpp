@@ -71,6 +71,28 @@ bool syncFolderAt(const QByteArray &folder, QString &error)
     return synced;
 }
 
+// Writes all of bytes to fd, by one write call unless the system takes fewer bytes.
+bool writeAll(int fd, QByteArrayView bytes, QString &error)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written =
+            retryInterrupted([&] { return ::write(fd, data, std::size_t(left)); });
+        if (written < 0) {
+            error = systemError(errno);
+            return false;
+        }
+        if (written == 0) {
+            error = systemError(ENOSPC);
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
 // Gives from the name to, never replacing a file named to: a hard link fails when the name is
 // taken, which a rename would replace. Where the file system has no hard links, a rename
 // after a check is the closest.
@@ -191,22 +213,7 @@ LockedFile::Result LockedFile::lockAndAdopt(int fd, const QString &fileName, Loc
 
 bool LockedFile::write(QByteArrayView bytes, QString &error)
 {
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = retryInterrupted([&] { return ::write(fd_, data, left); });
-        if (written < 0) {
-            error = systemError(errno);
-            return false;
-        }
-        if (written == 0) {
-            error = systemError(ENOSPC);
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
+    return writeAll(fd_, bytes, error);
 }
 
 bool LockedFile::syncData(QString &error)
@@ -327,19 +334,60 @@ bool renameWithoutReplacing(const QString &from, const QString &to, bool &exists
                                        error);
 }
 
-Reserve reserveFileName(const QString &fileName, QString &error)
+bool keepFolderPrivate(const QString &folder, QString &error)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0) {
+        error = systemError(errno);
+        return false;
+    }
+    if (status.st_uid != ::geteuid() || (status.st_mode & 077) == 0)
+        return true;
+    if (::chmod(path.constData(), status.st_mode & 0700) != 0) {
+        error = systemError(errno);
+        return false;
+    }
+    return true;
+}
+
+Reserve reserveFolder(const QString &folder, QString &error)
+{
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0)
+        return Reserve::Reserved;
+    if (errno == EEXIST)
+        return Reserve::NameTaken;
+    error = systemError(errno);
+    return Reserve::Failed;
+}
+
+bool writeNewFile(const QString &fileName, QByteArrayView bytes, QString &error)
 {
     const QByteArray name = QFile::encodeName(fileName);
+    const QByteArray part = name + ".part";
     const int fd = retryInterrupted(
-        [&] { return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+        [&] { return ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
     if (fd < 0) {
-        if (errno == EEXIST)
-            return Reserve::NameTaken;
         error = systemError(errno);
-        return Reserve::Failed;
+        return false;
     }
-    ::close(fd);
-    return Reserve::Reserved;
+    bool written = writeAll(fd, bytes, error);
+    if (written && ::fdatasync(fd) != 0) {
+        error = systemError(errno);
+        written = false;
+    }
+    // A file system may report a failed write only when the file is closed.
+    if (::close(fd) != 0 && written) {
+        error = systemError(errno);
+        written = false;
+    }
+    bool exists = false;
+    if (written && renameBytesWithoutReplacing(part, name, exists, error))
+        return true;
+    if (exists)
+        error = systemError(EEXIST);
+    ::unlink(part.constData());
+    return false;
 }
 
 } // namespace zorv

@@ -82,9 +82,18 @@ bool makeFolder(const QString &folder, bool sync, QString &error);
 // set).
 bool renameWithoutReplacing(const QString &from, const QString &to, bool &exists, QString &error);
 
-// Creates fileName empty, only if no file has that name: holds the name for a QSaveFile that
-// then writes the file.
+// Takes group and other access away from folder (mode 0700) when this user owns it: the
+// journals and the logs set aside in it are nobody else's to read. A folder of another owner is
+// left as it is.
+bool keepFolderPrivate(const QString &folder, QString &error);
+
+// Creates folder (mode 0700), only if nothing has that name: a place of one's own.
 enum class Reserve { Reserved, NameTaken, Failed };
-Reserve reserveFileName(const QString &fileName, QString &error);
+Reserve reserveFolder(const QString &folder, QString &error);
+
+// Writes bytes as a new file fileName, mode 0600, complete or not at all and never in place of
+// another file: into "fileName.part" first, its data synced, then given the name. The folder
+// is not synced.
+bool writeNewFile(const QString &fileName, QByteArrayView bytes, QString &error);
 
 } // namespace zorv

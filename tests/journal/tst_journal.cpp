@@ -428,12 +428,37 @@ private Q_SLOTS:
                  QStringLiteral("journal-20261206-040302-4711.zjournal"));
         QCOMPARE(journalFileName(when, 4711, 1),
                  QStringLiteral("journal-20261206-040302-4711-2.zjournal"));
-        QCOMPARE(setAsideFileName(when, 0), QStringLiteral("set-aside-2026-12-06_04-03-02.cbr"));
-        QCOMPARE(setAsideFileName(when, 2), QStringLiteral("set-aside-2026-12-06_04-03-02-3.cbr"));
+        QCOMPARE(setAsideFolderName(when, 0), QStringLiteral("set-aside-2026-12-06_04-03-02"));
+        QCOMPARE(setAsideFolderName(when, 2), QStringLiteral("set-aside-2026-12-06_04-03-02-3"));
         QVERIFY(isJournalFileName(journalFileName(when, 4711, 1)));
         QVERIFY(!isJournalFileName(damagedFileName(journalFileName(when, 1, 0), 0)));
         QVERIFY(!isJournalFileName(damagedFileName(journalFileName(when, 1, 0), 1)));
-        QVERIFY(!isJournalFileName(setAsideFileName(when, 0)));
+    }
+
+    // A set-aside log is named as the save dialog would name the log of its call, so that Load
+    // takes the call back from the name; but as one name, never a path.
+    void setAsideLogIsNamedAfterTheCall_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("name");
+
+        // clang-format off
+        QTest::newRow("a call") << QStringLiteral("SP9-12345") << QStringLiteral("sp9-12345.cbr");
+        QTest::newRow("Polish capitals stay") << QStringLiteral("SQ9ŻÓŁ") << QStringLiteral("sq9ŻÓŁ.cbr");
+        QTest::newRow("every slash becomes _") << QStringLiteral("SP9/Q1ABC/P") << QStringLiteral("sp9_q1abc_p.cbr");
+        QTest::newRow("every backslash becomes _") << QStringLiteral("SP9\\A\\B") << QStringLiteral("sp9_a_b.cbr");
+        QTest::newRow("no call") << QString() << QStringLiteral("log.cbr");
+        QTest::newRow("a name of 255 bytes") << QString(251, QLatin1Char('A')) << QString(251, QLatin1Char('a')) + QStringLiteral(".cbr");
+        QTest::newRow("a name of 256 bytes") << QString(252, QLatin1Char('A')) << QStringLiteral("log.cbr");
+        QTest::newRow("Polish letters count twice") << QString(126, QChar(0x141)) << QStringLiteral("log.cbr");
+        // clang-format on
+    }
+
+    void setAsideLogIsNamedAfterTheCall()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, name);
+        QCOMPARE(setAsideLogName(call), name);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "cabrillo/CabrilloFile.h"
+#include "cabrillo/FileNames.h"
 #include "journal/Journal.h"
 #include "journal/JournalFolder.h"
 #include "journal/JournalFormat.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +42,27 @@ QString leaveJournalOfEndedCopy(const QString &folder, const QStringList &lines,
         return {};
     return journal.fileName();
 }
+
+// The permission bits of a file or folder in octal, or "<none>".
+QString modeOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("<none>");
+    return QString::number(status.st_mode & 07777, 8);
+}
+
+// Sets the umask for the life of the object.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(old_); }
+    UmaskGuard(const UmaskGuard &) = delete;
+    UmaskGuard &operator=(const UmaskGuard &) = delete;
+
+private:
+    mode_t old_;
+};
 
 bool setLastChange(const QString &fileName, const QDateTime &when)
 {
@@ -177,6 +200,8 @@ private Q_SLOTS:
         QVERIFY(journal.append(Qso));
     }
 
+    // A set-aside log is the file Save would write of the same log, in a folder of its own,
+    // under the name the save dialog would propose for the call: Load gives the call back.
     void setAsideJournalIsALogThatLoadReads()
     {
         QTemporaryDir folder;
@@ -189,43 +214,54 @@ private Q_SLOTS:
         const SetAsideResult result = scan.orphans.front().setAside(when);
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY(result.windows1250);
-        QCOMPARE(result.fileName, QDir(folder.path()).filePath(setAsideFileName(when, 0)));
+        QCOMPARE(result.fileName,
+                 folder.filePath(QStringLiteral("set-aside-2026-12-16_04-31-22/sp9-12345.cbr")));
         QVERIFY(!QFileInfo::exists(old));
         QVERIFY(!scan.orphans.front().isHeld());
 
+        const QByteArray qso(
+            "QSO: 14000 PH 2003-04-05 1500 SP9-12345      59  001    SP9ABC        "
+            "59  001   ");
+        QCOMPARE(readWholeFile(result.fileName).bytes,
+                 "START-OF-LOG: 3.0\r\nCALLSIGN: SP9-12345\r\nNAME: Jan \xa3\xf3\x64\x9f\r\n" +
+                     qso + "\r\n\r\n" + qso + "\r\nEND-OF-LOG:\r\n");
         const LoadOutcome loaded = readCabrillo(result.fileName);
         QVERIFY(loaded.ok);
         QCOMPARE(loaded.lines, lines);
-        // Byte for byte the file Save would write of the same log.
-        const QString saved = QDir(folder.path()).filePath(QStringLiteral("saved.cbr"));
-        QCOMPARE(writeLinesAtomically(saved, linesForSave(lines)).kind, SaveOutcome::Saved);
-        QCOMPARE(readWholeFile(result.fileName).bytes, readWholeFile(saved).bytes);
-        QVERIFY(QFile::remove(saved));
+        QCOMPARE(callFromFileName(result.fileName), QStringLiteral("sp9-12345"));
         // Set-aside logs are never taken for journals.
         const OrphanScan again = findOrphans(folder.path());
         QVERIFY(again.orphans.empty());
         QVERIFY(again.damagedFiles.isEmpty());
-        QCOMPARE(filesIn(folder.path()), QStringList{setAsideFileName(when, 0)});
+        QVERIFY(filesIn(folder.path()).isEmpty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("set-aside-2026-12-16_04-31-22")});
     }
 
+    // Another log set aside in the same second keeps its folder; the next name is taken.
     void setAsideNeverReplacesAFile()
     {
         QTemporaryDir folder;
         const QDateTime when(QDate(2026, 12, 16), QTime(4, 31, 22));
-        const QString taken = QDir(folder.path()).filePath(setAsideFileName(when, 0));
-        QVERIFY(testing::writeBytes(taken, "an earlier log\r\n"));
+        const QString taken = folder.filePath(QStringLiteral("set-aside-2026-12-16_04-31-22"));
+        QVERIFY(QDir().mkpath(taken));
+        QVERIFY(
+            testing::writeBytes(taken + QStringLiteral("/sp9-12345.cbr"), "an earlier log\r\n"));
         leaveJournalOfEndedCopy(folder.path(), Header, Call);
         OrphanScan scan = findOrphans(folder.path());
         QCOMPARE(scan.orphans.size(), size_t(1));
 
         const SetAsideResult result = scan.orphans.front().setAside(when);
         QVERIFY(result.ok);
-        QCOMPARE(result.fileName, QDir(folder.path()).filePath(setAsideFileName(when, 1)));
-        QCOMPARE(readWholeFile(taken).bytes, QByteArray("an earlier log\r\n"));
+        QCOMPARE(result.fileName,
+                 folder.filePath(QStringLiteral("set-aside-2026-12-16_04-31-22-2/sp9-12345.cbr")));
+        QCOMPARE(readWholeFile(taken + QStringLiteral("/sp9-12345.cbr")).bytes,
+                 QByteArray("an earlier log\r\n"));
         QCOMPARE(readCabrillo(result.fileName).lines, Header);
     }
 
-    // A line Windows-1250 cannot hold refuses a save; a log set aside keeps it all the same.
+    // A line Windows-1250 cannot hold refuses a save; a log set aside keeps it all the same, the
+    // whole file in UTF-8.
     void setAsideKeepsLinesWindows1250CannotHold()
     {
         QTemporaryDir folder;
@@ -237,9 +273,64 @@ private Q_SLOTS:
         const SetAsideResult result = scan.orphans.front().setAside();
         QVERIFY(result.ok);
         QVERIFY(!result.windows1250);
-        const QByteArray bytes = readWholeFile(result.fileName).bytes;
-        QCOMPARE(QString::fromUtf8(bytes),
-                 linesForSave(lines).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        QCOMPARE(readWholeFile(result.fileName).bytes,
+                 QByteArray("START-OF-LOG: 3.0\r\nCALLSIGN: SP9-12345\r\nNAME: Jan "
+                            "\xc5\x81\xc3\xb3\x64\xc5\xba\r\nSOAPBOX: \xd0\x96\xd1\x83\xd0\xba "
+                            "\xf0\x9f\x98\x80\r\nEND-OF-LOG:\r\n"));
+    }
+
+    // A log set aside and the journals are the user's alone, whatever the umask; a state folder
+    // an older version left open to all is closed when it is this user's.
+    void journalFilesAreTheUsersAlone()
+    {
+        const UmaskGuard mask(022);
+        QTemporaryDir top;
+        const QString folder = top.filePath(QStringLiteral("zorvcontest-swl"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        const QString old = leaveJournalOfEndedCopy(folder, Header, Call);
+        QCOMPARE(modeOf(old), QStringLiteral("600"));
+        QCOMPARE(modeOf(folder), QStringLiteral("700"));
+
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        OrphanScan scan = findOrphans(folder);
+        QCOMPARE(modeOf(folder), QStringLiteral("700"));
+        QCOMPARE(scan.orphans.size(), size_t(1));
+        const SetAsideResult result = scan.orphans.front().setAside();
+        QVERIFY(result.ok);
+        QCOMPARE(modeOf(result.fileName), QStringLiteral("600"));
+        QCOMPARE(modeOf(QFileInfo(result.fileName).path()), QStringLiteral("700"));
+    }
+
+    // A state folder that belongs to someone else (a shared XDG_STATE_HOME) is left as it is.
+    void someoneElsesFolderKeepsItsMode()
+    {
+        QTemporaryDir top;
+        const QByteArray folder = QFile::encodeName(top.filePath(QStringLiteral("shared")));
+        QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+        if (::chown(folder.constData(), 65534, 65534) != 0)
+            QSKIP("giving a folder to another user needs root");
+        QVERIFY(::chmod(folder.constData(), 0755) == 0);
+        findOrphans(QFile::decodeName(folder));
+        QCOMPARE(modeOf(QFile::decodeName(folder)), QStringLiteral("755"));
+    }
+
+    // A set-aside that failed names the file it was to write.
+    void failedSetAsideNamesTheFileItTried()
+    {
+        QTemporaryDir folder;
+        leaveJournalOfEndedCopy(folder.path(), Header, Call);
+        OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+        QVERIFY(QDir(folder.path()).removeRecursively());
+
+        const QDateTime when(QDate(2026, 12, 16), QTime(4, 31, 22));
+        const SetAsideResult result = scan.orphans.front().setAside(when);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.fileName,
+                 folder.filePath(QStringLiteral("set-aside-2026-12-16_04-31-22/sp9-12345.cbr")));
+        QVERIFY(!result.error.isEmpty());
+        QVERIFY(scan.orphans.front().isHeld());
     }
 
     void leftJournalIsOfferedAgain()
@@ -428,9 +519,9 @@ private Q_SLOTS:
     void damagedFileThatCannotBeRenamedIsNamedAsSuch()
     {
         QTemporaryDir folder;
-        const QString name = folder.filePath(QStringLiteral("journal-") +
-                                             QString(238, QLatin1Char('x')) +
-                                             QStringLiteral(".zjournal"));
+        const QString name =
+            folder.filePath(QStringLiteral("journal-") + QString(238, QLatin1Char('x')) +
+                            QStringLiteral(".zjournal"));
         QVERIFY(testing::writeBytes(name, "START-OF-LOG: 3.0\r\n"));
         for (int start = 0; start < 2; ++start) {
             const OrphanScan scan = findOrphans(folder.path());
