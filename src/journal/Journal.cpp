@@ -196,6 +196,11 @@ bool Journal::writeRecord(const QByteArray &record)
 
 bool Journal::startNewFile(const QByteArray &bytes)
 {
+    if (folder_.isEmpty()) {
+        needsSnapshot_ = true;
+        error_ = QStringLiteral("There is no home folder to keep the recovery journal in.");
+        return false;
+    }
     const bool sync = sync_ == Sync::On;
     QString error;
     if (!makeFolder(folder_, sync, error)) {

@@ -51,6 +51,7 @@ public:
     enum class Sync { On, Off };
 
     // Keeps its journal in folder (made when the first journal is), e.g. defaultJournalFolder().
+    // An empty folder (the user has no home) keeps none: every change fails, and says so.
     // Bounds other than the default are for tests.
     explicit Journal(QString folder, Sync sync = Sync::On, JournalBounds bounds = JournalBounds());
     // Closes the file and keeps it: a journal nobody discarded holds unsaved lines.

@@ -1,6 +1,7 @@
 #include "journal/JournalFolder.h"
 
 #include "cabrillo/FileNames.h"
+#include "journal/LockedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,14 +22,29 @@ QString attemptSuffix(int attempt)
 
 QString defaultJournalFolder()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state)) {
-        QString home = qEnvironmentVariable("HOME");
-        if (home.isEmpty())
-            home = QDir::homePath();
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString home = qEnvironmentVariable("HOME");
+    const bool variablesHelp = QDir::isAbsolutePath(state) || QDir::isAbsolutePath(home);
+    return journalFolderFor(state, home, variablesHelp ? QString() : homeFromPasswordDatabase());
+}
+
+QString journalFolderFor(const QString &stateHome, const QString &home, const QString &passwordHome)
+{
+    QString state;
+    if (QDir::isAbsolutePath(stateHome))
+        state = stateHome;
+    else if (QDir::isAbsolutePath(home))
         state = home + QLatin1String("/.local/state");
-    }
+    else if (QDir::isAbsolutePath(passwordHome))
+        state = passwordHome + QLatin1String("/.local/state");
+    else
+        return QString();
     return QDir::cleanPath(state + QLatin1String("/zorvcontest-swl"));
+}
+
+QLatin1String journalSuffix()
+{
+    return JournalSuffix;
 }
 
 QString journalFileName(const QDateTime &started, qint64 pid, int attempt)

@@ -8,9 +8,19 @@
 // them and the files found damaged; only files ending in ".zjournal" are ever read as journals.
 namespace zorv {
 
-// The user's state folder, $XDG_STATE_HOME when it is set to an absolute path (a relative or
-// empty one is to be ignored), else $HOME/.local/state, then "zorvcontest-swl".
+// The user's state folder, then "zorvcontest-swl": see journalFolderFor, given the environment
+// and, only when neither variable helps, the home the password database gives this user.
 QString defaultJournalFolder();
+
+// $XDG_STATE_HOME when it is an absolute path (a relative or empty one is to be ignored), else
+// $HOME/.local/state when HOME is absolute, else passwordHome/.local/state; then
+// "zorvcontest-swl". Empty, for no journal at all, when none of them is absolute: a relative
+// folder would follow the working folder, and an empty HOME would put it under "/".
+QString journalFolderFor(const QString &stateHome, const QString &home,
+                         const QString &passwordHome);
+
+// What every journal's file name ends in.
+QLatin1String journalSuffix();
 
 // The journal of the copy with process id pid, started at started: "journal-20261216-043122-
 // 4711.zjournal"; attempt 1, 2... add "-2", "-3"... for when that name is taken.

@@ -181,10 +181,13 @@ SetAsideResult OrphanJournal::setAside(const QDateTime &when)
 OrphanScan findOrphans(const QString &folder)
 {
     OrphanScan scan;
+    if (folder.isEmpty()) // no home, no journal: never the working folder
+        return scan;
     const QDir dir(folder);
     QString notTightened;
     keepFolderPrivate(folder, notTightened); // one made by an older version may be open to all
-    const QStringList names = dir.entryList({QStringLiteral("*.zjournal")},
+    giveUtf8Names(folder, journalSuffix());
+    const QStringList names = dir.entryList({QLatin1Char('*') + journalSuffix()},
                                             QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QString &name : names) {
         if (!isJournalFileName(name))

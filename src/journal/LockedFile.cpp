@@ -3,13 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace zorv {
 
@@ -69,6 +73,13 @@ bool syncFolderAt(const QByteArray &folder, QString &error)
         error = systemError(errno);
     ::close(fd);
     return synced;
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    return !utf8.hasError();
 }
 
 // Writes all of bytes to fd, by one write call unless the system takes fewer bytes.
@@ -332,6 +343,59 @@ bool renameWithoutReplacing(const QString &from, const QString &to, bool &exists
 {
     return renameBytesWithoutReplacing(QFile::encodeName(from), QFile::encodeName(to), exists,
                                        error);
+}
+
+QString homeFromPasswordDatabase()
+{
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : std::size_t(16384));
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    int result = 0;
+    while ((result = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
+               ERANGE &&
+           buffer.size() < (std::size_t(1) << 20))
+        buffer.resize(buffer.size() * 2);
+    if (result != 0 || found == nullptr || found->pw_dir == nullptr)
+        return QString();
+    return QFile::decodeName(found->pw_dir);
+}
+
+void giveUtf8Names(const QString &folder, QLatin1String suffix)
+{
+    const QByteArray folderName = QFile::encodeName(folder);
+    QList<QByteArray> names;
+    if (DIR *dir = ::opendir(folderName.constData())) {
+        while (const struct dirent *entry = ::readdir(dir)) {
+            const QByteArrayView name(entry->d_name);
+            if (name.endsWith(QByteArrayView(suffix.data(), suffix.size())) && !isUtf8(name))
+                names << name.toByteArray();
+        }
+        ::closedir(dir);
+    }
+    for (const QByteArray &name : std::as_const(names)) {
+        const QByteArray path = folderName + '/' + name;
+        const int fd = retryInterrupted([&] {
+            return ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        });
+        if (fd < 0)
+            continue;
+        // Renamed only while held, as every journal is.
+        if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0 &&
+            nameStillNames(fd, path)) {
+            const QString readable = QString::fromUtf8(name).chopped(suffix.size());
+            for (int attempt = 1; attempt <= 100; ++attempt) {
+                const QString number =
+                    attempt == 1 ? QString() : QLatin1Char('-') + QString::number(attempt);
+                const QByteArray newPath = folderName + '/' + (readable + number + suffix).toUtf8();
+                bool exists = false;
+                QString error;
+                if (renameBytesWithoutReplacing(path, newPath, exists, error) || !exists)
+                    break;
+            }
+        }
+        ::close(fd);
+    }
 }
 
 bool keepFolderPrivate(const QString &folder, QString &error)

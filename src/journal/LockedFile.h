@@ -82,6 +82,16 @@ bool makeFolder(const QString &folder, bool sync, QString &error);
 // set).
 bool renameWithoutReplacing(const QString &from, const QString &to, bool &exists, QString &error);
 
+// The home folder the password database gives the user running the program, or empty.
+QString homeFromPasswordDatabase();
+
+// Gives each file in folder whose name ends in suffix but is no valid UTF-8 one that is: Qt reads
+// a file name as UTF-8, and such a name comes back changed, naming no file, so the file would
+// never be read. The new name reads each byte that is not UTF-8 as U+FFFD, with "-2", "-3"...
+// before the suffix when taken; it never replaces a file. A file a running program holds
+// locked is left alone.
+void giveUtf8Names(const QString &folder, QLatin1String suffix);
+
 // Takes group and other access away from folder (mode 0700) when this user owns it: the
 // journals and the logs set aside in it are nobody else's to read. A folder of another owner is
 // left as it is.

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace zorv;
 
@@ -419,6 +421,76 @@ private Q_SLOTS:
         const EnvironmentValue home("HOME", QByteArray("/home/sp9"));
         const EnvironmentValue state("XDG_STATE_HOME", stateHome);
         QCOMPARE(defaultJournalFolder(), folder);
+    }
+
+    // Without an absolute HOME the user's home comes from the password database: an unset HOME
+    // put the journal under "/", a relative one under the working folder. Without that either
+    // there is no journal.
+    void folderWithoutAUsableHome_data()
+    {
+        QTest::addColumn<QString>("stateHome");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("passwordHome");
+        QTest::addColumn<QString>("folder");
+
+        const QString fromPasswords = QStringLiteral("/home/pw/.local/state/zorvcontest-swl");
+        // clang-format off
+        QTest::newRow("state home wins over all") << "/var/lib/sp9" << "/home/sp9" << "/home/pw" << "/var/lib/sp9/zorvcontest-swl";
+        QTest::newRow("HOME when the state home is relative") << "state" << "/home/sp9" << "/home/pw" << "/home/sp9/.local/state/zorvcontest-swl";
+        QTest::newRow("HOME empty") << "" << "" << "/home/pw" << fromPasswords;
+        QTest::newRow("HOME relative") << "" << "sp9" << "/home/pw" << fromPasswords;
+        QTest::newRow("HOME relative, state home relative") << "state" << "." << "/home/pw/" << fromPasswords;
+        QTest::newRow("no home anywhere") << "" << "" << "" << "";
+        QTest::newRow("only relative homes") << "state" << "sp9" << "pw" << "";
+        // clang-format on
+    }
+
+    void folderWithoutAUsableHome()
+    {
+        QFETCH(QString, stateHome);
+        QFETCH(QString, home);
+        QFETCH(QString, passwordHome);
+        QFETCH(QString, folder);
+        QCOMPARE(journalFolderFor(stateHome, home, passwordHome), folder);
+    }
+
+    // The same through the environment of this process, against the password database's own
+    // answer for this user.
+    void unsetOrRelativeHomeFollowsThePasswordDatabase_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("home");
+        // clang-format off
+        QTest::newRow("HOME unset") << std::optional<QByteArray>();
+        QTest::newRow("HOME relative") << std::optional<QByteArray>("sp9");
+        // clang-format on
+    }
+
+    void unsetOrRelativeHomeFollowsThePasswordDatabase()
+    {
+        QFETCH(std::optional<QByteArray>, home);
+        const struct passwd *user = ::getpwuid(::getuid());
+        QVERIFY(user && user->pw_dir && user->pw_dir[0] == '/');
+        const EnvironmentValue homeValue("HOME", home);
+        const EnvironmentValue state("XDG_STATE_HOME", std::nullopt);
+        QCOMPARE(defaultJournalFolder(), QDir::cleanPath(QFile::decodeName(user->pw_dir) +
+                                                         "/.local/state/zorvcontest-swl"));
+    }
+
+    // With no home at all nothing is written anywhere, and every change says why.
+    void noFolderKeepsNoJournal()
+    {
+        QTemporaryDir working;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        Journal journal{QString()};
+        const bool recorded = journal.snapshot(Header, QStringLiteral("SP9"));
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(!recorded);
+        QVERIFY(journal.isFailing());
+        QCOMPARE(journal.errorString(),
+                 QStringLiteral("There is no home folder to keep the recovery journal in."));
+        QVERIFY(
+            QDir(working.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     void fileNamesSayWhen()

@@ -534,6 +534,50 @@ private Q_SLOTS:
         }
     }
 
+    // A journal whose name is no valid UTF-8 (copied from elsewhere, say) is still offered, and
+    // a damaged one still set aside: each is first given a name Qt reads back as it is.
+    void journalNamedInNoValidUtf8IsStillFound()
+    {
+        QTemporaryDir folder;
+        const QString written = leaveJournalOfEndedCopy(folder.path(), Header, Call);
+        const QByteArray base = QFile::encodeName(folder.path()) + '/';
+        QVERIFY(::rename(QFile::encodeName(written).constData(),
+                         (base + "journal-\xff\xfe.zjournal").constData()) == 0);
+        QVERIFY(
+            testing::writeBytes(folder.filePath(QStringLiteral("x.zjournal")), "START-OF-LOG:"));
+        QVERIFY(
+            ::rename(QFile::encodeName(folder.filePath(QStringLiteral("x.zjournal"))).constData(),
+                     (base + "damaged-\xe9.zjournal").constData()) == 0);
+
+        OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+        QCOMPARE(scan.orphans.front().fileName(),
+                 folder.filePath(QStringLiteral("journal-\uFFFD\uFFFD.zjournal")));
+        QCOMPARE(scan.orphans.front().lines(), Header);
+        QCOMPARE(scan.damagedFiles,
+                 QStringList{folder.filePath(QStringLiteral("damaged-\uFFFD.zjournal.damaged"))});
+        Journal running(folder.path());
+        QVERIFY(scan.orphans.front().takeInto(running));
+        QCOMPARE(filesIn(folder.path()),
+                 (QStringList{QStringLiteral("damaged-\uFFFD.zjournal.damaged"),
+                              QFileInfo(running.fileName()).fileName()}));
+    }
+
+    // With no home there is no journal folder: nothing is looked for, in the working folder
+    // least of all.
+    void noFolderFindsNothing()
+    {
+        QTemporaryDir working;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        QVERIFY(testing::writeBytes(QStringLiteral("journal-1.zjournal"), "not a journal"));
+        const OrphanScan scan = findOrphans(QString());
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(scan.orphans.empty());
+        QVERIFY(scan.damagedFiles.isEmpty());
+        QCOMPARE(filesIn(working.path()), QStringList{QStringLiteral("journal-1.zjournal")});
+    }
+
     // Changes after the last whole one are lost with the crash; the rest is offered.
     void journalTornInItsLastRecordOffersThePrefix()
     {
