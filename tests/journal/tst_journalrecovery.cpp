@@ -153,6 +153,10 @@ private Q_SLOTS:
         QVERIFY(findOrphans(folder.path()).orphans.empty());
 
         other.kill();
+        const QStringList left = filesIn(folder.path());
+        QCOMPARE(left.size(), 1);
+        const QDateTime lastChange(QDate(2026, 12, 16), QTime(4, 31, 22, 250), Qt::UTC);
+        QVERIFY(setLastChange(folder.filePath(left.at(0)), lastChange));
         OrphanScan scan = findOrphans(folder.path());
         QCOMPARE(scan.orphans.size(), size_t(1));
         const OrphanJournal &orphan = scan.orphans.front();
@@ -160,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(orphan.lines(), OtherCopy::lines());
         QCOMPARE(orphan.call(), Call);
         QCOMPARE(orphan.lineCount(), OtherCopy::lines().size());
-        QVERIFY(orphan.lastChange().isValid());
+        QCOMPARE(orphan.lastChange(), lastChange);
         // While this start asks the user, a second start finds it held.
         QVERIFY(findOrphans(folder.path()).orphans.empty());
     }
@@ -179,6 +183,42 @@ private Q_SLOTS:
         QCOMPARE(scan.orphans.size(), size_t(2));
         QCOMPARE(scan.orphans.at(0).fileName(), first);
         QCOMPARE(scan.orphans.at(1).fileName(), second);
+    }
+
+    // One log at a time in the window: after No to the newest journal and Yes to the next, the
+    // oldest stays exactly as it was, and the next start offers it alone.
+    void olderJournalStaysUntouchedAfterAYes()
+    {
+        QTemporaryDir folder;
+        const QString newest = leaveJournalOfEndedCopy(folder.path(), {QStringLiteral("1")}, Call);
+        const QString next = leaveJournalOfEndedCopy(folder.path(), {QStringLiteral("2")}, Call);
+        const QString oldest = leaveJournalOfEndedCopy(folder.path(), {QStringLiteral("3")}, Call);
+        const QDateTime oldestChange(QDate(2026, 12, 14), QTime(20, 0), Qt::UTC);
+        QVERIFY(setLastChange(newest, QDateTime(QDate(2026, 12, 16), QTime(20, 0), Qt::UTC)));
+        QVERIFY(setLastChange(next, QDateTime(QDate(2026, 12, 15), QTime(20, 0), Qt::UTC)));
+        QVERIFY(setLastChange(oldest, oldestChange));
+        const QByteArray oldestBytes = readWholeFile(oldest).bytes;
+
+        Journal running(folder.path());
+        {
+            OrphanScan scan = findOrphans(folder.path());
+            QCOMPARE(scan.orphans.size(), size_t(3));
+            QCOMPARE(scan.orphans.at(0).fileName(), newest);
+            QCOMPARE(scan.orphans.at(1).fileName(), next);
+            QVERIFY(scan.orphans.at(0).setAside().ok);
+            QVERIFY(scan.orphans.at(1).takeInto(running));
+        }
+        // The running journal may take a name the others left free.
+        QStringList expectedFiles{QFileInfo(running.fileName()).fileName(),
+                                  QFileInfo(oldest).fileName()};
+        expectedFiles.sort();
+        QCOMPARE(filesIn(folder.path()), expectedFiles);
+        QCOMPARE(readWholeFile(oldest).bytes, oldestBytes);
+        QCOMPARE(QFileInfo(oldest).lastModified(), oldestChange);
+        const OrphanScan again = findOrphans(folder.path());
+        QCOMPARE(again.orphans.size(), size_t(1));
+        QCOMPARE(again.orphans.front().fileName(), oldest);
+        QCOMPARE(again.orphans.front().lines(), QStringList{QStringLiteral("3")});
     }
 
     void takenJournalMovesIntoTheRunningOne()
