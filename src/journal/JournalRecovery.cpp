@@ -23,6 +23,8 @@ constexpr qint64 MaxJournalBytes = qint64(2) << 30;
 constexpr int NameAttempts = 1000;
 
 // A locked journal, read a piece at a time; only what it held when it was locked is read.
+// Small reads, a record's header or a small record, come from one read ahead: a journal of many
+// small changes would otherwise take two system calls for each.
 class LockedFileSource final : public JournalSource {
 public:
     LockedFileSource(const LockedFile &file, qint64 size) : file_(file), size_(size) {}
@@ -30,12 +32,27 @@ public:
     bool read(qint64 offset, char *to, qsizetype count) override
     {
         QString error;
-        return file_.readAt(offset, to, count, error);
+        if (count > ReadAhead)
+            return file_.readAt(offset, to, count, error);
+        if (offset < aheadAt_ || offset + count > aheadAt_ + ahead_.size()) {
+            ahead_.resize(std::min<qint64>(ReadAhead, size_ - offset));
+            aheadAt_ = offset;
+            if (ahead_.size() < count ||
+                !file_.readAt(offset, ahead_.data(), ahead_.size(), error)) {
+                ahead_.clear();
+                return false;
+            }
+        }
+        std::copy_n(ahead_.constData() + (offset - aheadAt_), count, to);
+        return true;
     }
 
 private:
+    static constexpr qsizetype ReadAhead = 64 * 1024;
     const LockedFile &file_;
     qint64 size_;
+    QByteArray ahead_;
+    qint64 aheadAt_ = 0;
 };
 
 QString folderOf(const QString &fileName)

@@ -618,6 +618,30 @@ private Q_SLOTS:
         QCOMPARE(filesIn(working.path()), QStringList{QStringLiteral("journal-1.zjournal")});
     }
 
+    // A journal of thousands of small changes, far more than one read of the file takes in, is
+    // read back whole: records that straddle one read are read again from their start.
+    void longJournalIsReadBackWhole()
+    {
+        QTemporaryDir folder;
+        QStringList lines = Header;
+        {
+            Journal journal(folder.path(), Journal::Sync::Off);
+            QVERIFY(journal.snapshot(lines, Call));
+            for (int report = 0; report < 3000; ++report) {
+                lines << Qso.left(report % 80);
+                QVERIFY(journal.append(lines.constLast()));
+            }
+            for (int row = 2000; row > 1000; row -= 2) {
+                lines.removeAt(row);
+                QVERIFY(journal.remove(row));
+            }
+        }
+        const OrphanScan scan = findOrphans(folder.path());
+        QCOMPARE(scan.orphans.size(), size_t(1));
+        QVERIFY(!scan.orphans.front().isDamaged());
+        QCOMPARE(scan.orphans.front().lines(), lines);
+    }
+
     // Changes after the last whole one are lost with the crash; the rest is offered.
     void journalTornInItsLastRecordOffersThePrefix()
     {
