@@ -61,8 +61,9 @@ public:
     // Yes: the lines and the call become the running program's unsaved log. They are recorded
     // in journal (a snapshot) before the old journal is removed (or kept, when damaged), so that
     // at every instant one of the two files holds them. False, the old journal still held, when
-    // the snapshot failed (errorString()). The caller puts lines() and call() into the log list
-    // and the call field.
+    // the snapshot failed (errorString()). True once the lines are in journal, also when the old
+    // journal could then be neither removed nor kept (errorString() says so; the next start
+    // offers it again). The caller puts lines() and call() into the log list and the call field.
     bool takeInto(Journal &journal);
 
     // No: the lines, closed by "END-OF-LOG:", become a Cabrillo file that Load can read, named
