@@ -10,6 +10,9 @@
 // in any way (a crash, a kill), and a second open of the same file cannot take it, even in the
 // same process. Whoever removes or renames a journal does so while holding its lock; whoever
 // locks one then checks that its name still names the file it locked.
+//
+// This file and its implementation hold every call of the platform the journal makes (the
+// lock, sync, rename, the folder's mode, the user's home): another platform replaces them here.
 namespace zorv {
 
 class LockedFile {
