@@ -80,6 +80,8 @@ row("Recovery journal: snapshot of the whole log, synced", "BM_JournalSnapshot",
     "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 row("Recovery journal: snapshot, no sync (for comparison)", "BM_JournalSnapshotNoSync", "same",
     lambda v: v[2] < 100e6)
+row("Recovery journal read at the start: N removals replayed", "BM_JournalReplayRemovals",
+    "< 200 ms at 100,000 and ≤ 20 × the 10,000 figure", lambda v: v[2] < 200e6 and v[2] <= 20 * v[1])
 
 row("Add with the journal, no sync", "BM_AddWithJournal/sync:0", "< 1 ms at 100,000",
     lambda v: v[-1] < 1e6, sizes=[1000, 100000])

@@ -202,14 +202,6 @@ bool LineEncoder::append(QByteArray &bytes, QStringView line)
     return appendEncoded(bytes, encoder_, line);
 }
 
-SaveOutcome writeFileAtomically(const QString &fileName, const QByteArray &bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {SaveOutcome::WriteFailed, -1, file.errorString()};
-    return finishWriting(file, writeAll(file, bytes));
-}
-
 SaveOutcome writeLinesAtomically(const QString &fileName, const QStringList &lines)
 {
     // Every line is tried before the file is opened, so that a refused line leaves no trace.

@@ -83,10 +83,6 @@ struct SaveOutcome {
 // megabytes) are never held at once.
 SaveOutcome writeLinesAtomically(const QString &fileName, const QStringList &lines);
 
-// Writes bytes as they are to fileName, completely or not at all, for a file that is not a log
-// in Windows-1250 (a set-aside log whose lines the code page cannot hold, kept in UTF-8).
-SaveOutcome writeFileAtomically(const QString &fileName, const QByteArray &bytes);
-
 struct ReadResult {
     bool ok = false;
     QByteArray bytes;
