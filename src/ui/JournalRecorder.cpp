@@ -18,11 +18,11 @@ void JournalRecorder::record(const std::function<bool(Journal &)> &change)
 {
     if (!journal_)
         return;
-    if (journal_->needsSnapshot()) {
-        written(journal_->snapshot(log_.lines(), usedCall_()));
-        return;
-    }
-    written(journal_->setCall(usedCall_()) && change(*journal_));
+    const bool wasFailing = journal_->isFailing();
+    const bool recorded = journal_->needsSnapshot()
+                              ? journal_->snapshot(log_.lines(), usedCall_())
+                              : journal_->setCall(usedCall_()) && change(*journal_);
+    tellChange(wasFailing, recorded);
 }
 
 void JournalRecorder::appended(const QStringList &lines)
@@ -43,27 +43,36 @@ void JournalRecorder::removed(int row)
 void JournalRecorder::saved(const QString &fileName)
 {
     if (journal_)
-        journal_->discard(fileName);
+        discarded(journal_->discard(fileName));
 }
 
 void JournalRecorder::dropped()
 {
     if (journal_)
-        journal_->discard();
+        discarded(journal_->discard());
 }
 
 void JournalRecorder::adopt(OrphanJournal &orphan)
 {
-    if (journal_)
-        written(orphan.takeInto(*journal_));
+    if (!journal_)
+        return;
+    const bool wasFailing = journal_->isFailing();
+    tellChange(wasFailing, orphan.takeInto(*journal_));
 }
 
-void JournalRecorder::written(bool ok)
+void JournalRecorder::tellChange(bool wasFailing, bool recorded)
 {
-    if (ok || warned_)
-        return;
-    warned_ = true;
-    messages_.error(texts::JournalFailed.in(messages_.polish()).arg(journal_->errorString()));
+    if (!recorded && !wasFailing)
+        messages_.error(texts::JournalFailed.in(messages_.polish()).arg(journal_->errorString()));
+    if (recorded && wasFailing)
+        messages_.information(texts::JournalWorksAgain.in(messages_.polish()));
+}
+
+void JournalRecorder::discarded(bool ok)
+{
+    if (!ok)
+        messages_.error(
+            texts::JournalNotRemoved.in(messages_.polish()).arg(journal_->errorString()));
 }
 
 } // namespace zorv

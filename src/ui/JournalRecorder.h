@@ -7,7 +7,8 @@
 // Keeps the recovery journal in step with the log list: every completed change of an unsaved log
 // is on disk before the handler that made it returns. The first change after a start, a save or
 // a load writes the whole list; later ones only their own record. A journal that cannot be
-// written warns once a run: the work goes on, only the protection is gone.
+// written (a full disk) warns when it stops; the work goes on, only the protection is gone. Each
+// later change tries again, and the first that is recorded says so.
 namespace zorv {
 
 class Journal;
@@ -36,16 +37,19 @@ public:
     // The log of an earlier run's journal taken back into the list: this run's journal takes
     // it over.
     void adopt(OrphanJournal &orphan);
+    // No journal from now on (there is no folder to keep it in).
+    void stop() { journal_ = nullptr; }
 
 private:
     void record(const std::function<bool(Journal &)> &change);
-    void written(bool ok);
+    // Tells the user when recording stopped, and when it works again.
+    void tellChange(bool wasFailing, bool recorded);
+    void discarded(bool ok);
 
     Journal *journal_;
     const LogList &log_;
     std::function<QString()> usedCall_;
     const Messages &messages_;
-    bool warned_ = false;
 };
 
 } // namespace zorv

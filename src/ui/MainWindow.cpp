@@ -3,6 +3,7 @@
 #include "cabrillo/FileNames.h"
 #include "entry/TimeStep.h"
 #include "log/Bands.h"
+#include "log/LogLimits.h"
 #include "log/QsoColumns.h"
 #include "log/QsoReadBack.h"
 #include "ui/Controls.h"
@@ -446,6 +447,11 @@ void MainWindow::loadLog()
         return;
 
     const LoadOutcome loaded = readCabrillo(*fileName);
+    if (loaded.tooLarge) {
+        messages_.error(texts::TooLargeToLoad.in(polish()).arg(
+            *fileName, texts::groupedNumber(logLimits.lines, polish())));
+        return;
+    }
     if (!loaded.ok) {
         messages_.error(texts::CannotRead.in(polish()).arg(*fileName, loaded.error));
         return;

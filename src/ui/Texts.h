@@ -139,14 +139,44 @@ inline constexpr Text RecoveryQuestion{
     "linii: %2, ostatnia zmiana: %3).\nPrzywrócić je?",
     "Reports not saved in the previous run were found (call: %1, lines: %2, last change: %3).\n"
     "Restore them?"};
+// The same, for a journal whose later part cannot be read.
+inline constexpr Text DamagedRecoveryQuestion{
+    "Znaleziono raporty niezapisane przy poprzednim uruchomieniu programu (znak: %1, liczba "
+    "linii: %2, ostatnia zmiana: %3).\nDziennik jest uszkodzony: za tymi liniami stoją dane, "
+    "których nie można odczytać; plik dziennika zostanie zachowany jako „.damaged”.\n"
+    "Przywrócić je?",
+    "Reports not saved in the previous run were found (call: %1, lines: %2, last change: %3).\n"
+    "The journal is damaged: data that cannot be read follows these lines; the journal file "
+    "will be kept as \".damaged\".\nRestore them?"};
 inline constexpr Text SetAside{"Niezapisane raporty zachowano w pliku Cabrillo:\n%1",
                                "The unsaved reports were kept in the Cabrillo file:\n%1"};
+// %1 the file the reports were to be kept in, %2 the system's reason.
+inline constexpr Text SetAsideFailed{
+    "Nie można zapisać niezapisanych raportów w pliku „%1”:\n%2\n"
+    "Dziennik zostaje; program zapyta o niego przy następnym uruchomieniu.",
+    "The unsaved reports cannot be written to the file '%1':\n%2\n"
+    "The journal is kept; the program will ask about it at the next start."};
+// %1 the damaged file, %2 the system's reason.
+inline constexpr Text DamagedJournalNotSetAside{
+    "Uszkodzonego pliku dziennika nie można odłożyć:\n%1\n%2",
+    "A damaged journal file could not be set aside:\n%1\n%2"};
 inline constexpr Text DamagedJournal{"Uszkodzony plik dziennika odłożono jako:\n%1",
                                      "A damaged journal file was set aside as:\n%1"};
 inline constexpr Text JournalFailed{
     "Nie można zapisać dziennika niezapisanych raportów:\n%1\n"
     "Po awarii programu niezapisane raporty nie zostaną odtworzone. Zapisuj plik Cabrillo często.",
     "The journal of unsaved reports cannot be written:\n%1\n"
+    "After a crash unsaved reports will not come back. Save the Cabrillo file often."};
+inline constexpr Text JournalWorksAgain{"Zapis kopii bezpieczeństwa działa ponownie.",
+                                        "The recovery copy is being written again."};
+inline constexpr Text JournalNotRemoved{"Dziennika niezapisanych raportów nie można usunąć:\n%1\n"
+                                        "Przy następnym uruchomieniu program może o niego zapytać.",
+                                        "The journal of unsaved reports cannot be removed:\n%1\n"
+                                        "The program may ask about it at the next start."};
+inline constexpr Text NoJournalFolder{
+    "Nie ma folderu domowego, w którym można by trzymać dziennik niezapisanych raportów.\n"
+    "Po awarii programu niezapisane raporty nie zostaną odtworzone. Zapisuj plik Cabrillo często.",
+    "There is no home folder to keep the journal of unsaved reports in.\n"
     "After a crash unsaved reports will not come back. Save the Cabrillo file often."};
 
 inline constexpr Text CabrilloSaveFilter{"Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*",
@@ -163,6 +193,23 @@ inline constexpr Text CannotWrite{"Nie można zapisać pliku „%1”:\n%2\nPlik
                                   "Cannot write file '%1':\n%2\nThe file was not changed."};
 inline constexpr Text CannotRead{"Nie można odczytać pliku „%1”:\n%2",
                                  "Cannot read file '%1':\n%2"};
+// A number as the language writes it: groups of three digits apart by a non-breaking space in
+// Polish, by a comma in English. Written out rather than left to the locale, whose rules for
+// short numbers differ between Qt versions.
+inline QString groupedNumber(qlonglong number, bool isPolish)
+{
+    QString digits = QString::number(number);
+    const QChar separator = isPolish ? QChar(0x00a0) : QLatin1Char(',');
+    const int sign = number < 0 ? 1 : 0;
+    for (qsizetype at = digits.size() - 3; at > sign; at -= 3)
+        digits.insert(at, separator);
+    return digits;
+}
+
+// %2 is the most lines a log may hold.
+inline constexpr Text TooLargeToLoad{
+    "Plik „%1” zawiera więcej, niż może pomieścić log (najwyżej %2 linii).",
+    "File '%1' holds more than a log can (at most %2 lines)."};
 inline constexpr Text UnencodableLine{
     "Wiersz %1 zawiera znak, którego nie można zapisać w pliku (kodowanie Windows-1250).\n"
     "Plik „%2” nie został zapisany.",

@@ -1,6 +1,7 @@
 #include "Program.h"
 #include "cabrillo/CabrilloFile.h"
 #include "journal/Journal.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,9 +119,10 @@ private Q_SLOTS:
                                 "SP9ABC, lines: 13, last change: 2026-12-16 10:36).\nRestore "
                                 "them?"));
         const QStringList kept =
-            QDir(folder->path()).entryList({QStringLiteral("set-aside-*.cbr")}, QDir::Files);
+            QDir(folder->path()).entryList({QStringLiteral("set-aside-*")}, QDir::Dirs);
         QCOMPARE(kept.size(), 1);
-        const QString keptFile = QDir(folder->path()).filePath(kept.at(0));
+        const QString keptFile =
+            QDir(folder->path()).filePath(kept.at(0) + QStringLiteral("/sp9abc.cbr"));
         QCOMPARE(p.dialogs.messages.at(1).icon, Dialogs::Icon::Information);
         QCOMPARE(p.dialogs.messages.at(1).caption, QStringLiteral("Informacja"));
         QCOMPARE(p.dialogs.messages.at(1).text,
@@ -133,6 +135,115 @@ private Q_SLOTS:
         QCOMPARE(p.mainWindow.log().count(), 0);
         QVERIFY(!p.mainWindow.state.headerGiven);
         QVERIFY(!p.mainWindow.state.logUnsaved);
+
+        // Load gives the set-aside log back under its own call.
+        p.dialogs.fileNames = {keptFile};
+        p.mainWindow.loadLog();
+        QCOMPARE(p.mainWindow.log().lines(), Header + QStringList{Cw15m});
+        QCOMPARE(p.mainWindow.usedCallEdit->text(), QStringLiteral("sp9abc"));
+    }
+
+    // A journal whose later part cannot be read says so in its question, and is kept as
+    // ".damaged" whatever the answer.
+    void aDamagedJournalIsSaidAndKept()
+    {
+        {
+            Journal crashed(folder->path());
+            QVERIFY(crashed.snapshot(Header, QStringLiteral("SP9ABC")));
+            QVERIFY(crashed.append(Cw15m));
+            QVERIFY(crashed.append(Cw15m));
+        }
+        const QString journal = QDir(folder->path()).filePath(journals().at(0));
+        QByteArray bytes = testing::fileBytes(journal);
+        // A bit flipped in the line of the first append: the second one is whole, but after
+        // the damage.
+        const qsizetype middle = bytes.lastIndexOf("QSO:", bytes.lastIndexOf("QSO:") - 1) + 10;
+        bytes[middle] = char(bytes.at(middle) ^ 0x10);
+        QVERIFY(testing::writeBytes(journal, bytes));
+        const utimbuf times{LastChange, LastChange};
+        QCOMPARE(utime(QFile::encodeName(journal).constData(), &times), 0);
+
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.dialogs.answers = {Dialogs::Answer::Yes};
+        p.mainWindow.offerRecovery();
+        QCOMPARE(p.dialogs.texts(),
+                 QStringList(
+                     {QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
+                                     "programu (znak: SP9ABC, liczba linii: 12, ostatnia zmiana: "
+                                     "2026-12-16 10:36).\nDziennik jest uszkodzony: za tymi "
+                                     "liniami stoją dane, których nie można odczytać; plik "
+                                     "dziennika zostanie zachowany jako „.damaged”.\nPrzywrócić "
+                                     "je?"),
+                      QStringLiteral("Uszkodzony plik dziennika odłożono jako:\n") + journal +
+                          QStringLiteral(".damaged")}));
+        QCOMPARE(p.mainWindow.log().lines(), Header); // what stands before the damage
+        QVERIFY(QFileInfo::exists(journal + QStringLiteral(".damaged")));
+    }
+
+    // After a full disk every change tries again: the warning comes when recording stops, one
+    // word when it works again, and a warning again when it stops again.
+    void aJournalThatStopsWarnsAndSaysWhenItWorksAgain()
+    {
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.giveHeader();
+        const QString firstJournal = p.journal->fileName();
+        const auto report = [&p](const QString &number) {
+            p.typeReport(QStringLiteral("q1"), QStringLiteral("q2"), number);
+        };
+        {
+            const testing::FileSizeLimit full(QFileInfo(firstJournal).size());
+            QVERIFY(full.ok());
+            report(QStringLiteral("1"));
+            report(QStringLiteral("2"));
+        }
+        QCOMPARE(p.dialogs.messages.size(), 1);
+        QCOMPARE(p.dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QVERIFY(p.dialogs.messages.at(0).text.startsWith(
+            QStringLiteral("Nie można zapisać dziennika niezapisanych raportów:\n")));
+        QVERIFY(p.dialogs.messages.at(0).text.contains(folder->path()));
+        report(QStringLiteral("3"));
+        QCOMPARE(p.dialogs.messages.size(), 2);
+        QCOMPARE(p.dialogs.messages.at(1).icon, Dialogs::Icon::Information);
+        QCOMPARE(p.dialogs.messages.at(1).text,
+                 QStringLiteral("Zapis kopii bezpieczeństwa działa ponownie."));
+        {
+            const testing::FileSizeLimit full(QFileInfo(p.journal->fileName()).size());
+            report(QStringLiteral("4"));
+        }
+        QCOMPARE(p.dialogs.messages.size(), 3);
+        QCOMPARE(p.dialogs.messages.at(2).icon, Dialogs::Icon::Error);
+        // What the journal holds is the list as it stood after the last change recorded.
+        const QStringList expected = p.mainWindow.log().lines().mid(0, 15);
+        report(QStringLiteral("5"));
+        QCOMPARE(p.dialogs.messages.size(), 4);
+        p.journal.reset(); // as a crash leaves it
+        Program next(folder->path());
+        next.dialogs.answers = {Dialogs::Answer::Yes};
+        next.mainWindow.offerRecovery();
+        QCOMPARE(next.mainWindow.log().count(), 17);
+        QCOMPARE(next.mainWindow.log().lines().mid(0, 15), expected);
+    }
+
+    // No home folder: one word at the start, then the program works without a journal.
+    void noHomeFolderWarnsOnceAndKeepsNoJournal()
+    {
+        FakeDialogs dialogs;
+        Journal none{QString()};
+        MainWindow window(dialogs, &none);
+        window.offerRecovery();
+        QCOMPARE(dialogs.texts(),
+                 QStringList({QStringLiteral(
+                     "Nie ma folderu domowego, w którym można by trzymać dziennik niezapisanych "
+                     "raportów.\nPo awarii programu niezapisane raporty nie zostaną odtworzone. "
+                     "Zapisuj plik Cabrillo często.")}));
+        window.acceptHeader(QStringLiteral("N0CALL"), Header);
+        window.call1Edit->setText(QStringLiteral("Q1ABC"));
+        window.call2Edit->setText(QStringLiteral("Q2XYZ"));
+        window.addReport();
+        QCOMPARE(window.log().count(), 13);
+        QCOMPARE(dialogs.messages.size(), 1);
     }
 
     void leftWithoutAnAnswerItIsAskedAgainNextTime()

@@ -227,6 +227,27 @@ private Q_SLOTS:
                                         path("missing.cbr"), shown));
     }
 
+    // A file with more lines than a log may hold is refused before anything changes, in words
+    // that say why.
+    void loadOfAFileTooLargeForALogIsRefused()
+    {
+        headerAndReports(1);
+        p->mainWindow.state.logUnsaved = false;
+        QVERIFY(writeBytes(path("huge.cbr"), QByteArray("x\r\n").repeated(1'000'001)));
+        p->dialogs.fileNames = {path("huge.cbr"), path("huge.cbr")};
+        p->mainWindow.loadLog();
+        p->mainWindow.englishButton->setChecked(true);
+        p->mainWindow.loadLog();
+        QCOMPARE(p->mainWindow.log().count(), 13);
+        QCOMPARE(p->dialogs.texts(),
+                 QStringList({QStringLiteral("Plik „%1” zawiera więcej, niż może pomieścić log "
+                                             "(najwyżej 1\u00a0000\u00a0000 linii).")
+                                  .arg(path("huge.cbr")),
+                              QStringLiteral("File '%1' holds more than a log can (at most "
+                                             "1,000,000 lines).")
+                                  .arg(path("huge.cbr"))}));
+    }
+
     void loadOverUnsavedReportsAsksFirst()
     {
         QVERIFY(writeBytes(path("other.cbr"), Header + Qso20mCw + "\r\n"));
