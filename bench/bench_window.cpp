@@ -1,12 +1,13 @@
 // The main window's own commands on big logs, in the real MainWindow shown offscreen: Add with N
 // lines already in the list (with and without the recovery journal and its sync), a keystroke
 // in Call 1 with the dupe mark, a Delete and a replace in place, and Load of an N-report file
-// until the list shows its last line.
+// until the list shows its last line; and the log list alone, paged through with its keys.
 
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
 #include "journal/Journal.h"
 #include "log/LineCodec.h"
+#include "log/LogList.h"
 #include "log/QsoColumns.h"
 #include "ui/AdifDialog.h"
 #include "ui/Clock.h"
@@ -353,6 +354,63 @@ BENCHMARK(BM_Replace)
     ->Arg(1000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The log list alone, set up as the main window sets it up, with N lines, shown and focused:
+// Page Down and Page Up in turn from the middle, each moving the cursor and scrolling a page,
+// until the list has painted. Under X with the accessibility bus (as a screen reader runs),
+// each key also tells the reader the line under the cursor.
+void BM_ListPage(benchmark::State &state)
+{
+    LogList log;
+    log.replaceAll(bench::generateLogLines(static_cast<int>(state.range(0))));
+    LogView view;
+    view.setFont(look::logFont());
+    view.setRowHeight(14);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setModel(log.model());
+    view.setSelectionModel(log.selectionModel());
+    view.resize(577, 177);
+    view.show();
+    view.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(view.windowHandle() && view.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    view.setFocus();
+    log.select(log.count() / 2);
+    QCoreApplication::processEvents();
+    if (!view.hasFocus()) {
+        state.SkipWithError("the list never had the focus");
+        return;
+    }
+    PaintCounter painted;
+    view.viewport()->installEventFilter(&painted);
+
+    bool down = true;
+    for (auto _ : state) {
+        const int before = log.selectedRow();
+        painted.paints = 0;
+        typeKey(&view, down ? Qt::Key_PageDown : Qt::Key_PageUp, QString());
+        waited.restart();
+        while (painted.paints == 0 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents();
+        if (painted.paints == 0 || log.selectedRow() == before) {
+            state.SkipWithError("the page key moved or painted nothing");
+            break;
+        }
+        down = !down;
+    }
+    view.viewport()->removeEventFilter(&painted);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ListPage)
+    ->ArgName("reports")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
 // Load through the open dialog, until the list has painted with its last line in view.

@@ -72,6 +72,8 @@ row("Add in the main window, list repainted", "BM_Add",
 row("Add handler alone (for comparison)", "BM_AddHandler", "same", lambda v: v[2] < 1e6 and v[2] <= 2 * v[0])
 row("Load into the main window until its last line shows", "BM_Load", "< 300 ms at 100,000",
     lambda v: v[2] < 300e6)
+row("Page Down or Up in the log list, painted", "BM_ListPage",
+    "< 16 ms at 100,000 and ≤ 2 × the 1,000 figure", lambda v: v[2] < 16e6 and v[2] <= 2 * v[0])
 row("Recovery journal: one Add recorded and synced", "BM_JournalAppend",
     "≤ 2 × the 1,000 figure", lambda v: v[2] <= 2 * v[0])
 row("Recovery journal: one Add recorded, no sync (for comparison)", "BM_JournalAppendNoSync",
