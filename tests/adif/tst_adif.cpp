@@ -446,8 +446,10 @@ private Q_SLOTS:
         SaveOutcome outcome;
         {
             std::optional<FileSizeLimit> limit;
-            if (sizeLimit > 0)
+            if (sizeLimit > 0) {
+                ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
                 QVERIFY(limit.emplace(sizeLimit).ok());
+            }
             outcome = writeLinesAtomically(dir.filePath(target),
                                            adifFileLines({exampleLine()}, everything()));
         }
