@@ -139,6 +139,7 @@ dll_folders=("$qt_prefix/bin"
     "$(dirname "$("$triplet-g++-posix" -print-file-name=libstdc++-6.dll)")"
     "$(dirname "$("$triplet-g++-posix" -print-file-name=libwinpthread-1.dll)")")
 WINEPATH=$(for folder in "${dll_folders[@]}"; do winepath -w "$folder"; done | paste -sd ';')
-QT_PLUGIN_PATH=$(winepath -w "$qt_prefix/plugins")
-export WINEPATH QT_PLUGIN_PATH
+# Wine hands QT_PLUGIN_PATH to a Windows program only when it is set as WINEQT_PLUGIN_PATH.
+WINEQT_PLUGIN_PATH=$(winepath -w "$qt_prefix/plugins")
+export WINEPATH WINEQT_PLUGIN_PATH
 (cd "$build" && ctest --output-on-failure)
