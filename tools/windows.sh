@@ -98,22 +98,31 @@ qt_options=(
 )
 qt_stamp=$(printf '%s\n' "Qt $qt_package_version" "${qt_options[@]}")
 
+# Qt's build at the lowest priority. A compiler launcher in the environment (ccache) would
+# change every compile command of a build under way, and so rebuild it all.
+qt_cmake() {
+    env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER nice -n 19 cmake "$@"
+}
+
 if [ "$(cat "$qt_prefix/zorv-qt-built" 2>/dev/null)" != "$qt_stamp" ]; then
     step "Building Qt $qt_version for Windows (long the first time)"
     started=$(date +%s)
-    # A copy of the toolchain file, so that the installed Qt never points into this clone.
-    cp "$root/cmake/mingw-w64.cmake" "$cache/mingw-w64.cmake"
+    # A copy of the toolchain file, so that the installed Qt never points into this clone;
+    # copied only when it changed, as a newer file makes the build configure itself again.
+    cmp -s "$root/cmake/mingw-w64.cmake" "$cache/mingw-w64.cmake" ||
+        cp "$root/cmake/mingw-w64.cmake" "$cache/mingw-w64.cmake"
     if [ "$(cat "$qt_build/zorv-qt-configured" 2>/dev/null)" != "$qt_stamp" ]; then
-        nice -n 19 cmake -G Ninja -S "$qt_source" -B "$qt_build" \
+        qt_cmake -G Ninja -S "$qt_source" -B "$qt_build" \
             -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64.cmake" \
             -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+            -DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER= \
             -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
         printf '%s\n' "$qt_stamp" >"$qt_build/zorv-qt-configured"
     fi
     # Core and Test first: the library tests need no more, should the rest be interrupted.
-    nice -n 19 cmake --build "$qt_build" -j "$jobs" --target Test
-    nice -n 19 cmake --build "$qt_build" -j "$jobs"
-    nice -n 19 cmake --install "$qt_build"
+    qt_cmake --build "$qt_build" -j "$jobs" --target Test
+    qt_cmake --build "$qt_build" -j "$jobs"
+    qt_cmake --install "$qt_build"
     printf '%s\n' "$qt_stamp" >"$qt_prefix/zorv-qt-built"
     echo "Qt built in $(($(date +%s) - started)) s"
 fi
