@@ -119,7 +119,8 @@ if [ "$(cat "$qt_prefix/zorv-qt-built" 2>/dev/null)" != "$qt_stamp" ]; then
             -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
         printf '%s\n' "$qt_stamp" >"$qt_build/zorv-qt-configured"
     fi
-    # Core and Test first: the library tests need no more, should the rest be interrupted.
+    # Core and Test first: they are all the library tests need, and a build of the project with
+    # CMAKE_PREFIX_PATH at the Qt build folder can run them while the rest of Qt is built.
     qt_cmake --build "$qt_build" -j "$jobs" --target Test
     qt_cmake --build "$qt_build" -j "$jobs"
     qt_cmake --install "$qt_build"
@@ -136,7 +137,8 @@ nice -n 10 cmake -G Ninja -S "$root" -B "$build" \
 nice -n 10 cmake --build "$build" -j "$jobs"
 
 step "Running the unit tests under Wine"
-export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all
+# Wine's own messages stay quiet but for a DLL that cannot be found.
+export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all,err+module
 # No .NET or HTML engine: Wine would offer to download them into a new prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init
