@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStringList>
 
 // How the lines of a log become bytes on disk and back. Files are written in Windows-1250, the
@@ -49,7 +48,7 @@ public:
     void decode(QByteArrayView block, QStringList &lines);
 
 private:
-    QStringDecoder decoder_;
+    QStringDecoder utf8Decoder_; // for TextEncoding::Utf8 only
     bool utf8_;
     bool first_ = true;
 };
@@ -57,14 +56,9 @@ private:
 // Encodes lines one at a time as writeLinesAtomically does: Windows-1250, each followed by CR LF.
 class LineEncoder {
 public:
-    LineEncoder();
-
     // Appends line and its CR LF to bytes; false when line holds a character Windows-1250 cannot
     // hold, and then bytes are of no further use.
     bool append(QByteArray &bytes, QStringView line);
-
-private:
-    QStringEncoder encoder_;
 };
 
 // How writing a file ended.
