@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringView>
+#include <optional>
+
+// The date and the time of a report as numbers to compare and count with. The entry fields check
+// only the form of what is typed, so a line may hold "2024-02-30" or "25:70": such a text is no
+// moment at all here, rather than a guess.
+namespace zorv {
+
+// The Julian day of a "yyyy-mm-dd" date, or nothing for any other text or a day the calendar
+// does not have.
+std::optional<qint64> dayOfDate(QStringView date);
+
+// The minute of the day of an "hh:mm" time from 00:00 to 23:59, or nothing.
+std::optional<int> minuteOfTime(QStringView time);
+
+} // namespace zorv
