@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // What the log check asks about calls: their countries and whether a check-partial database knows
@@ -25,13 +26,13 @@ public:
     virtual bool hasCountries() const = 0;
     // The country and continent of call, or nothing when no country has it. call holds A-Z,
     // 0-9 and "/" only, with at least one letter and one digit.
-    virtual std::optional<Country> countryOf(const QString &call) const = 0;
+    virtual std::optional<Country> countryOf(QStringView call) const = 0;
 
     // Whether a check-partial (SCP) database was read at all.
     virtual bool hasScp() const = 0;
     // Whether call, of the same form as above, is in that database; how a portable form such as
     // "SP9XYZ/P" is looked up is the database's own affair.
-    virtual bool inScp(const QString &call) const = 0;
+    virtual bool inScp(QStringView call) const = 0;
 };
 
 } // namespace zorv

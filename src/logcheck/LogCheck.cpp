@@ -7,7 +7,6 @@
 #include "logcheck/ReportTime.h"
 
 #include <QHash>
-#include <QMap>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -18,14 +17,14 @@ namespace {
 constexpr qint64 MinutesPerDay = 24 * 60;
 constexpr qint64 FarDays = 2;
 
-// A QSO line the program wrote, as the checks take it: only what they need is kept, so that a big
-// log leaves two strings a line alive rather than every field.
+// A QSO line the program wrote, as the checks take it. The calls are views into the log's own
+// lines, which outlive the check: a big log is checked without a copy of any line.
 struct Report {
     int row = -1;
     int bandIndex = -1;
     int modeIndex = PhoneMode;
-    QString call1;
-    QString call2;
+    QStringView call1;
+    QStringView call2;
     std::optional<qint64> day;    // Julian day
     std::optional<qint64> moment; // minutes since the start of Julian day 0, UTC
 };
@@ -36,7 +35,7 @@ struct Report {
 struct Contact {
     int band;
     int mode;
-    QString call1;
+    QStringView call1;
 
     friend bool operator==(const Contact &a, const Contact &b)
     {
@@ -53,21 +52,6 @@ QString withoutBlanks(const QString &text)
     QString result = text;
     result.remove(QLatin1Char(' '));
     return result;
-}
-
-Report reportOf(int row, QsoEntry &&entry)
-{
-    Report report;
-    report.row = row;
-    report.bandIndex = entry.bandIndex;
-    report.modeIndex = entry.modeIndex;
-    report.call1 = std::move(entry.call1);
-    report.call2 = std::move(entry.call2);
-    report.day = dayOfDate(entry.date);
-    const std::optional<int> minute = minuteOfTime(entry.time);
-    if (report.day && minute)
-        report.moment = *report.day * MinutesPerDay + *minute;
-    return report;
 }
 
 // Twice the median day of the dated reports (twice, so that the middle of two days stays a whole
@@ -156,8 +140,8 @@ private:
         for (int row = 0; row < lines.size(); ++row) {
             const QString &line = lines.at(row);
             if (isQsoLine(line)) {
-                if (std::optional<QsoEntry> entry = entryFromQsoLine(line))
-                    reports_.push_back(reportOf(row, std::move(*entry)));
+                if (const std::optional<QsoLineValues> values = qsoLineValues(line))
+                    reports_.push_back(reportOf(row, *values));
                 else
                     add(LogProblemKind::NotOurs, row);
             } else if (isHeaderLine(line)) {
@@ -166,6 +150,26 @@ private:
                 add(LogProblemKind::NotOurs, row);
             }
         }
+    }
+
+    Report reportOf(int row, const QsoLineValues &values)
+    {
+        Report report;
+        report.row = row;
+        report.bandIndex = values.bandIndex;
+        report.modeIndex = values.modeIndex;
+        report.call1 = values.call1;
+        report.call2 = values.call2;
+        // Report after report holds the same date: the calendar is asked once a day.
+        if (values.date != lastDate_) {
+            lastDate_ = values.date;
+            lastDay_ = dayOfDate(values.date);
+        }
+        report.day = lastDay_;
+        const std::optional<int> minute = minuteOfDay(values.hour, values.minute);
+        if (report.day && minute)
+            report.moment = *report.day * MinutesPerDay + *minute;
+        return report;
     }
 
     void checkReport(const Report &report)
@@ -180,15 +184,16 @@ private:
             if (firstRow < 0)
                 firstRow = report.row;
             else
-                add(LogProblemKind::Dupe, report.row, firstRow, report.call1);
+                add(LogProblemKind::Dupe, report.row, firstRow, report.call1.toString());
         }
         const bool sameCalls = report.call1 == report.call2;
         if (sameCalls)
-            add(LogProblemKind::SameCalls, report.row, -1, report.call1);
+            add(LogProblemKind::SameCalls, report.row, -1, report.call1.toString());
         const bool own1 = isOwnCall(report.call1);
         const bool own2 = isOwnCall(report.call2);
         if (own1 || own2)
-            add(LogProblemKind::OwnCall, report.row, -1, own1 ? report.call1 : report.call2);
+            add(LogProblemKind::OwnCall, report.row, -1,
+                (own1 ? report.call1 : report.call2).toString());
 
         // A call already reported as the own one, or as the same as Call 1, says nothing more.
         if (!own1) {
@@ -201,32 +206,39 @@ private:
     }
 
     // The checks of one call; its country when it has one.
-    std::optional<CallFacts::Country> checkCall(int row, const QString &call)
+    std::optional<CallFacts::Country> checkCall(int row, QStringView call)
     {
         if (!isCallForm(call)) {
-            add(LogProblemKind::InvalidCall, row, -1, call);
+            add(LogProblemKind::InvalidCall, row, -1, call.toString());
             return std::nullopt;
         }
         std::optional<CallFacts::Country> country;
         if (countryData_) {
             country = countryData_->countryOf(call);
             if (!country)
-                add(LogProblemKind::NoCountry, row, -1, call);
+                add(LogProblemKind::NoCountry, row, -1, call.toString());
         }
         if (scpData_ && !scpData_->inScp(call))
-            notes_.append(LogProblem{LogProblemKind::NotInScp, row, -1, call});
+            notes_.append(LogProblem{LogProblemKind::NotInScp, row, -1, call.toString()});
         return country;
     }
 
-    bool isOwnCall(const QString &call) const { return ownCalls_.contains(call); }
+    bool isOwnCall(QStringView call) const
+    {
+        return std::any_of(ownCalls_.cbegin(), ownCalls_.cend(),
+                           [call](const QString &own) { return call == own; });
+    }
 
     void countCountry(const CallFacts::Country &country)
     {
-        auto found = countriesHeard_.find(country.name);
-        if (found == countriesHeard_.end())
-            found = countriesHeard_.insert(country.name,
-                                           LogSummary::Country{country.name, country.continent, 0});
-        ++found->reports;
+        const auto found = countryIndex_.constFind(country.name);
+        if (found != countryIndex_.constEnd()) {
+            ++countriesHeard_[*found].reports;
+        } else {
+            countryIndex_.insert(country.name, static_cast<int>(countriesHeard_.size()));
+            countriesHeard_.append(LogSummary::Country{country.name, country.continent, 1});
+        }
+        // Counted call by call: a country's calls may lie on two continents.
         ++continentsHeard_[country.continent];
     }
 
@@ -240,9 +252,17 @@ private:
         LogSummary summary;
         summary.reports = bandModeCounts_;
         summary.distinctCalls = static_cast<int>(calls1_.size());
-        summary.countries = countriesHeard_.values();
+        summary.countries = countriesHeard_;
+        std::sort(summary.countries.begin(), summary.countries.end(),
+                  [](const LogSummary::Country &a, const LogSummary::Country &b) {
+                      return a.name < b.name;
+                  });
         for (auto it = continentsHeard_.cbegin(); it != continentsHeard_.cend(); ++it)
             summary.continents.append(LogSummary::Continent{it.key(), it.value()});
+        std::sort(summary.continents.begin(), summary.continents.end(),
+                  [](const LogSummary::Continent &a, const LogSummary::Continent &b) {
+                      return a.name < b.name;
+                  });
 
         if (moments_.empty())
             return summary;
@@ -272,9 +292,12 @@ private:
     };
     QHash<Contact, FirstRow> contacts_;
     std::array<std::array<int, 2>, BandCount + 1> bandModeCounts_{};
-    QSet<QString> calls1_;
-    QMap<QString, LogSummary::Country> countriesHeard_;
-    QMap<QString, int> continentsHeard_;
+    QSet<QStringView> calls1_;
+    QList<LogSummary::Country> countriesHeard_; // in the order first heard
+    QHash<QString, int> countryIndex_;          // where each is in countriesHeard_
+    QHash<QString, int> continentsHeard_;
+    QStringView lastDate_;
+    std::optional<qint64> lastDay_;
     std::vector<qint64> moments_; // of the dated reports whose day is not far from the rest
 };
 } // namespace

@@ -24,14 +24,18 @@ struct LogCheckOptions {
 };
 
 struct LogCheckResult {
-    // The header's problems with no line first, then every problem in row order (in the order of
-    // LogProblemKind within a row), then the information.
+    // The header's problems with no line first, then every problem in row order (within a row:
+    // the report's own, those of Call 1, those of Call 2, then its time and date), then the
+    // information, in row order too.
     QList<LogProblem> problems;
     LogSummary summary;
 };
 
 // Checks lines, the log list. usedCall is the call the main window holds; it and the header's
 // CALLSIGN, blanks removed, are the log's own calls. calls may be nullptr: no call data at all.
+// The check reads the lines where they stand and copies none: run on another thread, it takes
+// its own QStringList (a copy of the log list costs nothing until the list changes), never a
+// reference to the list the window goes on changing.
 LogCheckResult checkLog(const QStringList &lines, const QString &usedCall, const CallFacts *calls,
                         const LogCheckOptions &options = {});
 

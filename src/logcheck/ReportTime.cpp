@@ -7,14 +7,13 @@
 namespace zorv {
 
 namespace {
-// The value of the ASCII digits in range of text, or -1 when any is not one.
-int digitsIn(QStringView text, ColumnRange range)
+// The value of text when it is ASCII digits only and not empty, else -1.
+int digitsValue(QStringView text)
 {
-    const QStringView digits = cut(text, range);
-    if (digits.size() != range.width())
+    if (text.isEmpty())
         return -1;
     int value = 0;
-    for (const QChar c : digits) {
+    for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return -1;
         value = value * 10 + (c.unicode() - u'0');
@@ -29,9 +28,9 @@ std::optional<qint64> dayOfDate(QStringView date)
         columnAt(date, datefield::FirstSeparator) != QLatin1Char('-') ||
         columnAt(date, datefield::SecondSeparator) != QLatin1Char('-'))
         return std::nullopt;
-    const int year = digitsIn(date, datefield::Year);
-    const int month = digitsIn(date, datefield::Month);
-    const int dayOfMonth = digitsIn(date, datefield::Day);
+    const int year = digitsValue(cut(date, datefield::Year));
+    const int month = digitsValue(cut(date, datefield::Month));
+    const int dayOfMonth = digitsValue(cut(date, datefield::Day));
     // -1 would be a year QDate takes (1 BC).
     if (year < 0 || month < 0 || dayOfMonth < 0)
         return std::nullopt;
@@ -41,16 +40,15 @@ std::optional<qint64> dayOfDate(QStringView date)
     return day.toJulianDay();
 }
 
-std::optional<int> minuteOfTime(QStringView time)
+std::optional<int> minuteOfDay(QStringView hour, QStringView minute)
 {
-    if (time.size() != timefield::Length ||
-        columnAt(time, timefield::Separator) != QLatin1Char(':'))
+    if (hour.size() != timefield::Hour.width() || minute.size() != timefield::Minute.width())
         return std::nullopt;
-    const int hour = digitsIn(time, timefield::Hour);
-    const int minute = digitsIn(time, timefield::Minute);
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    const int h = digitsValue(hour);
+    const int m = digitsValue(minute);
+    if (h < 0 || h > 23 || m < 0 || m > 59)
         return std::nullopt;
-    return hour * 60 + minute;
+    return h * 60 + m;
 }
 
 } // namespace zorv

@@ -12,7 +12,8 @@ namespace zorv {
 // does not have.
 std::optional<qint64> dayOfDate(QStringView date);
 
-// The minute of the day of an "hh:mm" time from 00:00 to 23:59, or nothing.
-std::optional<int> minuteOfTime(QStringView time);
+// The minute of the day of a time from 00:00 to 23:59 given as its two-digit hour and minute,
+// or nothing.
+std::optional<int> minuteOfDay(QStringView hour, QStringView minute);
 
 } // namespace zorv

@@ -276,14 +276,14 @@ private Q_SLOTS:
         class Recording : public FakeCallFacts {
         public:
             using FakeCallFacts::FakeCallFacts;
-            std::optional<Country> countryOf(const QString &call) const override
+            std::optional<Country> countryOf(QStringView call) const override
             {
-                countriesAsked << call;
+                countriesAsked << call.toString();
                 return FakeCallFacts::countryOf(call);
             }
-            bool inScp(const QString &call) const override
+            bool inScp(QStringView call) const override
             {
-                scpAsked << call;
+                scpAsked << call.toString();
                 return FakeCallFacts::inScp(call);
             }
             mutable QStringList countriesAsked;

@@ -133,30 +133,33 @@ private Q_SLOTS:
         QCOMPARE(zorv::dayOfDate(date).value_or(-1), expected);
     }
 
-    void minuteOfTime_data()
+    void minuteOfDay_data()
     {
-        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
         QTest::addColumn<int>("expected"); // -1: no time
 
         // clang-format off
-        QTest::newRow("midnight")         << "00:00" << 0;
-        QTest::newRow("a minute before")  << "23:59" << 1439;
-        QTest::newRow("afternoon")        << "15:07" << 907;
-        QTest::newRow("hour 24")          << "24:00" << -1;
-        QTest::newRow("minute 60")        << "12:60" << -1;
-        QTest::newRow("blank for a zero") << " 9:30" << -1;
-        QTest::newRow("plus sign")        << "+9:30" << -1;
-        QTest::newRow("no colon")         << "12.30" << -1;
-        QTest::newRow("four digits")      << "1230"  << -1;
-        QTest::newRow("empty")            << ""      << -1;
+        QTest::newRow("midnight")            << "00" << "00" << 0;
+        QTest::newRow("a minute before")     << "23" << "59" << 1439;
+        QTest::newRow("afternoon")           << "15" << "07" << 907;
+        QTest::newRow("hour 24")             << "24" << "00" << -1;
+        QTest::newRow("minute 60")           << "12" << "60" << -1;
+        QTest::newRow("one-digit hour")      << "9"  << "30" << -1;
+        QTest::newRow("one-digit minute")    << "09" << "3"  << -1;
+        QTest::newRow("three-digit minute")  << "09" << "030" << -1;
+        QTest::newRow("plus sign")           << "+9" << "30" << -1;
+        QTest::newRow("letter")              << "1O" << "30" << -1;
+        QTest::newRow("empty")               << ""   << ""   << -1;
         // clang-format on
     }
 
-    void minuteOfTime()
+    void minuteOfDay()
     {
-        QFETCH(QString, time);
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
         QFETCH(int, expected);
-        QCOMPARE(zorv::minuteOfTime(time).value_or(-1), expected);
+        QCOMPARE(zorv::minuteOfDay(hour, minute).value_or(-1), expected);
     }
 };
 

@@ -106,6 +106,20 @@ private Q_SLOTS:
         QCOMPARE(continents(s), QStringList({"AS 1", "EU 5", "NA 2"}));
     }
 
+    // The country is listed once with the continent it was first heard on; the continents count
+    // each call where it is.
+    void oneCountryOnTwoContinents()
+    {
+        const FakeCallFacts calls(true, false);
+        const QString d = "2024-03-16";
+        const QStringList log = {qsoLine(B20, SSB, d, "12:00", "UA9ABC", "SP9XYZ"),
+                                 qsoLine(B20, SSB, d, "12:01", "UA3ABC", "SP9XYZ"),
+                                 qsoLine(B40, SSB, d, "12:02", "UA9ABC", "SP9XYZ")};
+        const LogSummary s = checkLog(log, "", &calls).summary;
+        QCOMPARE(countries(s), QStringList({"Russia AS 3"}));
+        QCOMPARE(continents(s), QStringList({"AS 2", "EU 1"}));
+    }
+
     void noCountriesWithoutCountryData()
     {
         const FakeCallFacts scpOnly(false, true);
