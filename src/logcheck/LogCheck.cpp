@@ -29,23 +29,44 @@ struct Report {
     std::optional<qint64> moment; // minutes since the start of Julian day 0, UTC
 };
 
-// The contact as the dupe mark tells it (log/DupeIndex.h): Call 1 without blanks, the band key
-// and the mode columns. In a line the program wrote, those columns stand for the band and mode
-// indexes one to one.
-struct Contact {
-    int band;
-    int mode;
-    QStringView call1;
+// A call as the table of calls seen keys it: its characters held in place, so that comparing
+// two keys reads no line of the log. No call field of a QSO line is wider than Call 1.
+struct CallKey {
+    std::array<char16_t, qso::Call1.width()> chars{};
+    qsizetype size = 0;
 
-    friend bool operator==(const Contact &a, const Contact &b)
+    explicit CallKey(QStringView call) : size(call.size())
     {
-        return a.band == b.band && a.mode == b.mode && a.call1 == b.call1;
+        std::copy(call.utf16(), call.utf16() + size, chars.begin());
     }
-    friend size_t qHash(const Contact &contact, size_t seed)
+    friend bool operator==(const CallKey &a, const CallKey &b)
     {
-        return qHashMulti(seed, contact.band, contact.mode, contact.call1);
+        return a.size == b.size && a.chars == b.chars;
+    }
+    friend size_t qHash(const CallKey &key, size_t seed)
+    {
+        return qHashBits(key.chars.data(), sizeof(char16_t) * std::size_t(key.size), seed);
     }
 };
+
+// What the check has learnt of one call: the call data is asked once, however often the call
+// stands in the log, as real logs hear the same stations again and again.
+struct SeenCall {
+    bool asked = false;     // the facts below are known
+    bool isCall = false;    // of the form of a call
+    bool noCountry = false; // country data there, and no country has the call
+    bool notInScp = false;  // SCP data asked, and the call is not in it
+    int country = -1;       // in the countries heard, -1 for none
+    int continent = -1;     // in the continents heard
+    // Where its first row on each band and mode as Call 1 is kept, -1 while it has been heard as
+    // Call 2 only. The dupe mark's rule (log/DupeIndex.h): the same Call 1 without blanks, band
+    // key and mode columns; in a line the program wrote, those columns stand for the band and
+    // mode indexes one to one.
+    int firstRows = -1;
+};
+
+// The first row of a call as Call 1 on each band (and no band) and mode, -1 for none yet.
+using FirstRows = std::array<int, (BandCount + 1) * 2>;
 
 QString withoutBlanks(const QString &text)
 {
@@ -106,8 +127,7 @@ public:
         ownCalls_.removeAll(QString());
 
         const std::optional<qint64> doubledMedian = doubledMedianDay(reports_);
-        contacts_.reserve(static_cast<qsizetype>(reports_.size()));
-        calls1_.reserve(static_cast<qsizetype>(reports_.size()));
+        calls_.reserve(static_cast<qsizetype>(reports_.size()));
         const Report *previousDated = nullptr;
         for (const Report &report : reports_) {
             checkReport(report);
@@ -175,71 +195,110 @@ private:
     void checkReport(const Report &report)
     {
         const int bandRow = report.bandIndex >= 0 ? report.bandIndex : LogSummary::NoBandRow;
-        ++bandModeCounts_[static_cast<std::size_t>(bandRow)][report.modeIndex == PhoneMode ? 0 : 1];
+        const int modeColumn = report.modeIndex == PhoneMode ? 0 : 1;
+        ++bandModeCounts_[static_cast<std::size_t>(bandRow)][static_cast<std::size_t>(modeColumn)];
 
+        const bool sameCalls = report.call1 == report.call2;
+        const bool own1 = isOwnCall(report.call1);
+        const bool own2 = isOwnCall(report.call2);
+
+        // Call 1 is done with before Call 2 is looked up, which may move every entry.
+        SeenCall &call1 = calls_[CallKey(report.call1)];
         if (!report.call1.isEmpty()) {
-            calls1_.insert(report.call1);
-            int &firstRow =
-                contacts_[Contact{report.bandIndex, report.modeIndex, report.call1}].row;
+            if (call1.firstRows < 0) {
+                call1.firstRows = static_cast<int>(firstRows_.size());
+                firstRows_.emplace_back();
+                firstRows_.back().fill(-1);
+            }
+            int &firstRow = firstRows_[static_cast<std::size_t>(call1.firstRows)]
+                                      [static_cast<std::size_t>(bandRow * 2 + modeColumn)];
             if (firstRow < 0)
                 firstRow = report.row;
             else
                 add(LogProblemKind::Dupe, report.row, firstRow, report.call1.toString());
         }
-        const bool sameCalls = report.call1 == report.call2;
         if (sameCalls)
             add(LogProblemKind::SameCalls, report.row, -1, report.call1.toString());
-        const bool own1 = isOwnCall(report.call1);
-        const bool own2 = isOwnCall(report.call2);
         if (own1 || own2)
             add(LogProblemKind::OwnCall, report.row, -1,
                 (own1 ? report.call1 : report.call2).toString());
 
         // A call already reported as the own one, or as the same as Call 1, says nothing more.
         if (!own1) {
-            if (const std::optional<CallFacts::Country> country =
-                    checkCall(report.row, report.call1))
-                countCountry(*country);
+            checkCall(report.row, report.call1, call1);
+            if (call1.country >= 0) {
+                ++countriesHeard_[call1.country].reports;
+                ++continentsHeard_[call1.continent].reports;
+            }
         }
-        if (!own2 && !sameCalls)
-            checkCall(report.row, report.call2);
+        if (own2 || sameCalls)
+            return;
+        // Without call data there is nothing to remember of a call that is not Call 1.
+        if (countryData_ || scpData_) {
+            checkCall(report.row, report.call2, calls_[CallKey(report.call2)]);
+        } else if (!isCallForm(report.call2)) {
+            add(LogProblemKind::InvalidCall, report.row, -1, report.call2.toString());
+        }
     }
 
-    // The checks of one call; its country when it has one.
-    std::optional<CallFacts::Country> checkCall(int row, QStringView call)
+    // The problems of one call, its facts asked the first time it is seen.
+    void checkCall(int row, QStringView call, SeenCall &facts)
     {
-        if (!isCallForm(call)) {
+        if (!facts.asked)
+            ask(call, facts);
+        if (!facts.isCall) {
             add(LogProblemKind::InvalidCall, row, -1, call.toString());
-            return std::nullopt;
+            return;
         }
-        std::optional<CallFacts::Country> country;
-        if (countryData_) {
-            country = countryData_->countryOf(call);
-            if (!country)
-                add(LogProblemKind::NoCountry, row, -1, call.toString());
-        }
-        if (scpData_ && !scpData_->inScp(call))
+        if (facts.noCountry)
+            add(LogProblemKind::NoCountry, row, -1, call.toString());
+        if (facts.notInScp)
             notes_.append(LogProblem{LogProblemKind::NotInScp, row, -1, call.toString()});
-        return country;
+    }
+
+    void ask(QStringView call, SeenCall &facts)
+    {
+        facts.asked = true;
+        facts.isCall = isCallForm(call);
+        if (!facts.isCall)
+            return;
+        if (countryData_) {
+            if (const std::optional<CallFacts::Country> country = countryData_->countryOf(call)) {
+                facts.country = countryIndex(*country);
+                facts.continent = continentIndex(country->continent);
+            } else {
+                facts.noCountry = true;
+            }
+        }
+        facts.notInScp = scpData_ && !scpData_->inScp(call);
+    }
+
+    int countryIndex(const CallFacts::Country &country)
+    {
+        const auto found = countryIndex_.constFind(country.name);
+        if (found != countryIndex_.constEnd())
+            return *found;
+        const int index = static_cast<int>(countriesHeard_.size());
+        countryIndex_.insert(country.name, index);
+        countriesHeard_.append(LogSummary::Country{country.name, country.continent, 0});
+        return index;
+    }
+
+    // A country's calls may lie on two continents: each call counts where it is.
+    int continentIndex(const QString &continent)
+    {
+        for (int i = 0; i < continentsHeard_.size(); ++i) {
+            if (continentsHeard_.at(i).name == continent)
+                return i;
+        }
+        continentsHeard_.append(LogSummary::Continent{continent, 0});
+        return static_cast<int>(continentsHeard_.size()) - 1;
     }
 
     bool isOwnCall(QStringView call) const
     {
         return std::any_of(ownCalls_.cbegin(), ownCalls_.cend(),
                            [call](const QString &own) { return call == own; });
-    }
-
-    void countCountry(const CallFacts::Country &country)
-    {
-        const auto found = countryIndex_.constFind(country.name);
-        if (found != countryIndex_.constEnd()) {
-            ++countriesHeard_[*found].reports;
-        } else {
-            countryIndex_.insert(country.name, static_cast<int>(countriesHeard_.size()));
-            countriesHeard_.append(LogSummary::Country{country.name, country.continent, 1});
-        }
-        // Counted call by call: a country's calls may lie on two continents.
-        ++continentsHeard_[country.continent];
     }
 
     void add(LogProblemKind kind, int row, int otherRow = -1, const QString &call = {})
@@ -251,14 +310,20 @@ private:
     {
         LogSummary summary;
         summary.reports = bandModeCounts_;
-        summary.distinctCalls = static_cast<int>(calls1_.size());
-        summary.countries = countriesHeard_;
+        summary.distinctCalls = static_cast<int>(firstRows_.size());
+        // Heard, as listed, means heard on a report: a country met only in Call 2 is no row.
+        for (const LogSummary::Country &country : std::as_const(countriesHeard_)) {
+            if (country.reports > 0)
+                summary.countries.append(country);
+        }
         std::sort(summary.countries.begin(), summary.countries.end(),
                   [](const LogSummary::Country &a, const LogSummary::Country &b) {
                       return a.name < b.name;
                   });
-        for (auto it = continentsHeard_.cbegin(); it != continentsHeard_.cend(); ++it)
-            summary.continents.append(LogSummary::Continent{it.key(), it.value()});
+        for (const LogSummary::Continent &continent : std::as_const(continentsHeard_)) {
+            if (continent.reports > 0)
+                summary.continents.append(continent);
+        }
         std::sort(summary.continents.begin(), summary.continents.end(),
                   [](const LogSummary::Continent &a, const LogSummary::Continent &b) {
                       return a.name < b.name;
@@ -287,15 +352,12 @@ private:
     QList<LogProblem> problems_;
     QList<LogProblem> notes_;
 
-    struct FirstRow {
-        int row = -1;
-    };
-    QHash<Contact, FirstRow> contacts_;
+    QHash<CallKey, SeenCall> calls_;
+    std::vector<FirstRows> firstRows_; // one for each distinct Call 1
     std::array<std::array<int, 2>, BandCount + 1> bandModeCounts_{};
-    QSet<QStringView> calls1_;
-    QList<LogSummary::Country> countriesHeard_; // in the order first heard
+    QList<LogSummary::Country> countriesHeard_; // in the order first seen, with their reports
     QHash<QString, int> countryIndex_;          // where each is in countriesHeard_
-    QHash<QString, int> continentsHeard_;
+    QList<LogSummary::Continent> continentsHeard_;
     QStringView lastDate_;
     std::optional<qint64> lastDay_;
     std::vector<qint64> moments_; // of the dated reports whose day is not far from the rest

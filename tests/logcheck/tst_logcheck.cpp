@@ -244,9 +244,9 @@ private Q_SLOTS:
         QCOMPARE(described(result.problems), described(expected));
     }
 
-    // The call data is asked only what a problem or the summary needs: never a call that cannot
-    // be one, the own call or a Call 2 that is Call 1 again, and nothing of a part that is missing
-    // or switched off.
+    // The call data is asked only what a problem or the summary needs, once a call however often
+    // the log holds it: never a call that cannot be one, the own call or a Call 2 that is Call 1
+    // again, and nothing of a part that is missing or switched off.
     void asksOnlyWhatItNeeds_data()
     {
         QTest::addColumn<bool>("withCountries");
@@ -290,9 +290,9 @@ private Q_SLOTS:
             mutable QStringList scpAsked;
         };
         const Recording calls(withCountries, withScp);
-        const QStringList log = withHeader({qsoLine("SP9XYZ", "SPXYZ", "12:00"),
-                                            qsoLine("SP9-12345", "DL1ABC", "12:01"),
-                                            qsoLine("K1AB", "K1AB", "12:02"), templateLine});
+        const QStringList log = withHeader(
+            {qsoLine("SP9XYZ", "SPXYZ", "12:00"), qsoLine("SP9-12345", "DL1ABC", "12:01"),
+             qsoLine("K1AB", "K1AB", "12:02"), templateLine, qsoLine("DL1ABC", "SP9XYZ", "12:03")});
         LogCheckOptions options;
         options.scpNotes = scpNotes;
         checkLog(log, "SP9-12345", &calls, options);
