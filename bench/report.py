@@ -46,7 +46,7 @@ def show(ns):
     return f"{ns / 1e6:.1f} ms"
 
 
-times = {**medians("core.json"), **medians("window.json")}
+times = {**medians("core.json"), **medians("window.json"), **medians("logcheck.json")}
 
 
 def row(label, bench, goal, met, sizes=SIZES):
@@ -80,6 +80,13 @@ row("Recovery journal: snapshot of the whole log, synced", "BM_JournalSnapshot",
     "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 row("Recovery journal: snapshot, no sync (for comparison)", "BM_JournalSnapshotNoSync", "same",
     lambda v: v[2] < 100e6)
+
+row("Check of the whole log, no call data", "BM_CheckLog/data:0", "< 100 ms at 100,000",
+    lambda v: v[2] < 100e6)
+row("Check of the whole log, with country and SCP data", "BM_CheckLog/data:1",
+    "< 100 ms at 100,000", lambda v: v[2] < 100e6)
+row("The call data's answers alone (for comparison)", "BM_CallDataAlone", "(reported)",
+    lambda v: True)
 
 row("Add with the journal, no sync", "BM_AddWithJournal/sync:0", "< 1 ms at 100,000",
     lambda v: v[-1] < 1e6, sizes=[1000, 100000])
