@@ -34,10 +34,12 @@ struct LogSummary {
     // The number of different Call 1 texts.
     int distinctCalls = 0;
 
-    // Where Call 1 is, with the number of reports of each; empty without country data.
+    // Where the Call 1 of the reports are, with the number of reports of each; empty without
+    // country data. A report whose Call 1 has no country, or is the log's own call, counts in
+    // neither list.
     struct Country {
         QString name;
-        QString continent;
+        QString continent; // of the first call heard there: a country may lie on two
         int reports = 0;
     };
     struct Continent {
@@ -45,7 +47,7 @@ struct LogSummary {
         int reports = 0;
     };
     QList<Country> countries;    // by name
-    QList<Continent> continents; // by name
+    QList<Continent> continents; // by name, each report counted where its call is
 
     // The first and the last date and time, UTC; both invalid when no line holds a real date
     // and time. A date far from the rest of the log (a mistyped year, say) is left out here and
