@@ -29,6 +29,7 @@ gbench=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_onl
         --benchmark_out_format=json)
 "$build/bench/bench-core" "${gbench[@]}" --benchmark_out="$out/core.json"
 "$build/bench/bench-window" "${gbench[@]}" --benchmark_out="$out/window.json"
+"$build/bench/bench-logcheck" "${gbench[@]}" --benchmark_out="$out/logcheck.json"
 bench/startup.sh "$build" 21 | tee "$out/startup.txt"
 BUILD_DIR=$build bench/compare-tqsl.sh | tee "$out/tqsl.txt"
 
