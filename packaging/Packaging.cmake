@@ -23,6 +23,10 @@ if(ZORV_BUILD_GUI)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${zorv_packaging_dir}/${ZORV_APP_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    # The Cabrillo log's file type (*.cbr, or "START-OF-LOG:" at its start), which the desktop
+    # entry opens.
+    install(FILES ${zorv_packaging_dir}/${ZORV_APP_ID}.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
     # The emblem cut free of its background in every size menus ask for (see make-icon.sh).
     install(DIRECTORY ${zorv_packaging_dir}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
     install(FILES ${zorv_packaging_dir}/copyright DESTINATION ${zorv_docdir})

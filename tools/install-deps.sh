@@ -17,6 +17,8 @@ packages=(
     xvfb xdotool x11-utils x11-xkb-utils imagemagick libx11-dev
     # what a screen reader reads: the accessibility bus, its Python client, Orca itself
     at-spi2-core dbus-x11 python3-pyatspi orca
+    # how a desktop opens a log: the file types, the desktop entries, the default program
+    shared-mime-info desktop-file-utils libglib2.0-bin
 )
 [ $# -eq 0 ] || packages=("$@")
 

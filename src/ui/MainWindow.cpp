@@ -443,20 +443,29 @@ void MainWindow::loadLog()
         return;
     const std::optional<QString> fileName =
         dialogs_.openFileName(this, {QString(), QString::fromUtf8(texts::CabrilloOpenFilter), 1});
-    if (!fileName)
-        return;
+    if (fileName)
+        loadFile(*fileName);
+}
 
-    const LoadOutcome loaded = readCabrillo(*fileName);
+void MainWindow::openFile(const QString &fileName)
+{
+    if (offerToSave(texts::ExitQuestion))
+        loadFile(fileName);
+}
+
+void MainWindow::loadFile(const QString &fileName)
+{
+    const LoadOutcome loaded = readCabrillo(fileName);
     if (loaded.tooLarge) {
         messages_.error(texts::TooLargeToLoad.in(polish()).arg(
-            *fileName, texts::groupedNumber(logLimits.lines, polish())));
+            fileName, texts::groupedNumber(logLimits.lines, polish())));
         return;
     }
     if (!loaded.ok) {
-        messages_.error(texts::CannotRead.in(polish()).arg(*fileName, loaded.error));
+        messages_.error(texts::CannotRead.in(polish()).arg(fileName, loaded.error));
         return;
     }
-    takeLoadedLog(loaded, *fileName);
+    takeLoadedLog(loaded, fileName);
 }
 
 void MainWindow::takeLoadedLog(const LoadOutcome &loaded, const QString &fileName)

@@ -101,6 +101,9 @@ public:
     void addReport();
     void saveLog();
     void loadLog();
+    // Load of a file chosen before, e.g. on the command line: the same question first when the
+    // log is unsaved, the same checks and messages.
+    void openFile(const QString &fileName);
     void exitProgram();
     void showHelp();
     void exportAdif();
@@ -138,6 +141,8 @@ private:
     void setTabOrder();
     // The whole Save command, as the Save button, Exit, closing and Load run it.
     bool saveLogToFile();
+    // Load after the unsaved log was offered to be saved and the file chosen.
+    void loadFile(const QString &fileName);
     // The log list, flags and entry values after a completed load of fileName.
     void takeLoadedLog(const LoadOutcome &loaded, const QString &fileName);
     // A log taken back from the journal of an earlier run.

@@ -57,11 +57,13 @@ ProgramWindows::ProgramWindows()
         Qt::QueuedConnection);
 }
 
-void ProgramWindows::show()
+void ProgramWindows::show(const QString &fileToOpen)
 {
     mainWindow.show();
     mainWindow.usedCallEdit->setFocus();
     mainWindow.offerRecovery();
+    if (!fileToOpen.isEmpty())
+        mainWindow.openFile(fileToOpen);
 }
 
 } // namespace zorv

@@ -24,8 +24,8 @@ public:
     ProgramWindows();
 
     // Shows the main window with the focus in its first field, then offers back what the
-    // journals of earlier runs hold.
-    void show();
+    // journals of earlier runs hold, then opens fileToOpen, when one is given, as Load would.
+    void show(const QString &fileToOpen = QString());
 
     QtDialogs dialogs;
     SystemClock clock;

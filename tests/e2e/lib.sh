@@ -67,16 +67,23 @@ trap 'stop_app_if_running; stop_screen_reader; stop_accessibility_bus' EXIT
 
 # --- The program ---------------------------------------------------------------------------
 
-# Starts the program in the scenario's folder with a home of its own, and waits for the main
-# window: MAIN holds its id.
+# Starts the program, with the arguments given, in the scenario's folder with a home of its own,
+# and waits for the main window: MAIN holds its id.
 start_app()
+{
+    start_command "$E2E_APP" "$@"
+}
+
+# start_command COMMAND [ARG...]: start_app for a command that starts the program, such as a
+# desktop entry's Exec line.
+start_command()
 {
     mkdir -p "$E2E_WORK/home" "$E2E_WORK/runtime"
     chmod 700 "$E2E_WORK/runtime"
     ({ set +x; } 2>/dev/null
         cd "$E2E_WORK" &&
         exec env HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime" LC_ALL=C.UTF-8 \
-            "${APP_ENV[@]}" "$E2E_APP") >>"$E2E_WORK/program.log" 2>&1 &
+            "${APP_ENV[@]}" "$@") >>"$E2E_WORK/program.log" 2>&1 &
     APP_PID=$!
     find_window MAIN "$MAIN_TITLE"
 }

@@ -5,8 +5,9 @@
 #   run.sh PROGRAM CLOSE-WINDOW-HELPER [SCENARIO...]
 #
 # With SCENARIO names (smoke, adif_export, ...) only those run.
-# Needs Xvfb, xdotool, setxkbmap, ImageMagick (import, identify), iconv and cmp, and for what a
-# screen reader reads dbus-launch, the AT-SPI bus, pyatspi and Orca. The folder
+# Needs Xvfb, xdotool, setxkbmap, ImageMagick (import, identify), iconv and cmp; for what a
+# screen reader reads dbus-launch, the AT-SPI bus, pyatspi and Orca; for how a desktop opens a
+# log GIO and the MIME and desktop-entry databases' tools. The folder
 # with each scenario's files, program output and failure screenshots is kept and printed at
 # the end.
 
@@ -23,7 +24,7 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SCENARIO_SECONDS=120
 
 for tool in Xvfb xdotool setxkbmap import identify iconv cmp timeout dbus-launch dbus-send \
-    script orca; do
+    script orca gio update-mime-database update-desktop-database; do
     command -v "$tool" >/dev/null || {
         echo "missing tool: $tool" >&2
         exit 2
