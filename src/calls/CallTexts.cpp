@@ -1,8 +1,5 @@
 #include "calls/CallTexts.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace zorv {
 
 void CallTexts::clear()
@@ -31,15 +28,18 @@ void CallTexts::set(int owner, QStringView text)
     if (owner < 0)
         return;
     const auto i = static_cast<std::size_t>(owner);
-    if (i >= start_.size()) {
-        start_.resize(i + 1, 0);
-        length_.resize(i + 1, 0);
-    }
-    // A call is short; anything longer is held cut, as no call field is that wide anyway.
-    const auto length = std::min<qsizetype>(text.size(), std::numeric_limits<std::uint16_t>::max());
-    start_[i] = static_cast<std::uint32_t>(characters_.size());
-    length_[i] = static_cast<std::uint16_t>(length);
+    const auto length = static_cast<std::uint16_t>(std::min(text.size(), MaximumLength));
+    const auto start = static_cast<std::uint32_t>(characters_.size());
     characters_.insert(characters_.end(), text.utf16(), text.utf16() + length);
+    if (i < start_.size()) {
+        start_[i] = start;
+        length_[i] = length;
+        return;
+    }
+    start_.resize(i, 0); // the owners before it that held nothing yet hold ""
+    length_.resize(i, 0);
+    start_.push_back(start);
+    length_.push_back(length);
 }
 
 } // namespace zorv

@@ -40,9 +40,13 @@ void LogCallIndex::ensureBuilt() const
     // About eight characters for the two calls of a line, most of them of a QSO line.
     texts_.reserve(count * FieldsPerLine, count * 8);
     for (const QString &line : std::as_const(pending_)) {
-        const LineCalls calls = callsOf(line);
-        texts_.append(calls.field(0));
-        texts_.append(calls.field(1));
+        if (isQsoLine(line)) {
+            texts_.appendMapped(cut(QStringView(line), qso::Call1), callCharacter);
+            texts_.appendMapped(cut(QStringView(line), qso::Call2), callCharacter);
+        } else {
+            texts_.append({});
+            texts_.append({});
+        }
     }
     postings_.build(texts_);
     pending_ = QStringList();

@@ -57,6 +57,8 @@ bool isText(QByteArrayView line)
 ScpContents readScp(QByteArrayView bytes)
 {
     ScpContents contents;
+    // Calls of six characters or so: room for them all at once.
+    contents.calls.reserve(bytes.size() / 7);
     TextLines lines(bytes);
     QByteArrayView line;
     while (lines.next(line)) {

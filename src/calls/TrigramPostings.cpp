@@ -53,41 +53,28 @@ template <typename F> void forEachTrigram(QStringView text, F f)
 void TrigramPostings::build(const CallTexts &texts)
 {
     clear();
-    // Counted first, each owner once per trigram however often its call holds it, then filed
-    // where the counts leave room: two passes over the calls and no list of its own per trigram.
-    struct Count {
-        std::uint32_t owners = 0;
-        std::uint32_t lastOwner = 0; // owner + 1, 0 for none
-    };
-    std::vector<Count> counts(CodeCount);
+    // Counted first, then filed where the counts leave room: two passes over the calls and no
+    // list of its own per trigram. A call holding a trigram twice is filed twice, one after the
+    // other, as rare as it is harmless.
+    std::vector<std::uint32_t> counts(CodeCount, 0);
     const int owners = texts.size();
-    for (int owner = 0; owner < owners; ++owner) {
-        const auto mark = static_cast<std::uint32_t>(owner) + 1;
-        forEachTrigram(texts.at(owner), [&counts, mark](std::uint32_t code) {
-            Count &count = counts[code];
-            if (count.lastOwner != mark) {
-                count.lastOwner = mark;
-                ++count.owners;
-            }
-        });
-    }
+    for (int owner = 0; owner < owners; ++owner)
+        forEachTrigram(texts.at(owner), [&counts](std::uint32_t code) { ++counts[code]; });
     start_.resize(CodeCount + 1);
     std::uint32_t total = 0;
     for (std::size_t code = 0; code < CodeCount; ++code) {
         start_[code] = total;
-        total += counts[code].owners;
+        total += counts[code];
     }
     start_[CodeCount] = total;
     built_.resize(total);
 
-    std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
+    std::vector<std::uint32_t> &next = counts;
+    std::copy(start_.begin(), start_.end() - 1, next.begin());
     for (int owner = 0; owner < owners; ++owner) {
         const auto o = static_cast<std::uint32_t>(owner);
-        forEachTrigram(texts.at(owner), [this, &next, o](std::uint32_t code) {
-            std::uint32_t &at = next[code];
-            if (at == start_[code] || built_[at - 1] != o)
-                built_[at++] = o;
-        });
+        forEachTrigram(texts.at(owner),
+                       [this, &next, o](std::uint32_t code) { built_[next[code]++] = o; });
     }
 }
 

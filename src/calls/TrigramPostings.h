@@ -54,9 +54,9 @@ public:
     void clear();
 
     // The owners among which are all whose call contains fragment: those of the fragment's
-    // rarest trigram. An owner added again for a new call may come twice, one after the other,
-    // and owners that no longer hold such a call come too. A fragment of fewer than three
-    // characters has none.
+    // rarest trigram. An owner may come more than once, one time right after the other (its
+    // call holds the trigram twice, or it was added again for a new call), and owners that no
+    // longer hold such a call come too. A fragment of fewer than three characters has none.
     Candidates candidatesFor(QStringView fragment) const;
 
 private:
