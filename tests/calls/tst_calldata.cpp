@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -115,6 +116,38 @@ private Q_SLOTS:
         QCOMPARE(callDataFoldersFromEnvironment(),
                  QStringList({"/home/ola/.local/share/zorvcontest-swl",
                               "/usr/local/share/hamradio-files", "/usr/share/hamradio-files"}));
+    }
+
+    // The folders the environment names, searched as the program searches them: the user's
+    // copy under the data home first, then each data folder's hamradio-files in turn.
+    void foundThroughTheEnvironment()
+    {
+        QTemporaryDir dataHome;
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QVERIFY(dataHome.isValid() && first.isValid() && second.isValid());
+        const QString user = dataHome.filePath(QStringLiteral("zorvcontest-swl"));
+        const QString firstShared = first.filePath(QStringLiteral("hamradio-files"));
+        const QString secondShared = second.filePath(QStringLiteral("hamradio-files"));
+        for (const QString &folder : {user, firstShared, secondShared})
+            QVERIFY(QDir().mkpath(folder));
+        const QByteArray sound = contentsOf(QStringLiteral("sound"), countryFileName());
+        QVERIFY(writeBytes(user + QLatin1String("/cty.dat"), sound));
+        QVERIFY(writeBytes(firstShared + QLatin1String("/cty.dat"), sound));
+        QVERIFY(writeBytes(secondShared + QLatin1String("/MASTER.SCP"), "SP9XYZ\n"));
+
+        const EnvironmentGuard home("XDG_DATA_HOME", dataHome.path().toUtf8());
+        const EnvironmentGuard dirs("XDG_DATA_DIRS",
+                                    (first.path() + QLatin1Char(':') + second.path()).toUtf8());
+        const std::shared_ptr<const CallData> data = loadCallData(callDataFoldersFromEnvironment());
+        QCOMPARE(data->userFolder, user);
+        QCOMPARE(data->countryFile.path, user + QLatin1String("/cty.dat"));
+        QCOMPARE(data->databaseFile.path, secondShared + QLatin1String("/MASTER.SCP"));
+
+        // Without the user's copy the first data folder's is read.
+        QVERIFY(QFile::remove(user + QLatin1String("/cty.dat")));
+        QCOMPARE(loadCallData(callDataFoldersFromEnvironment())->countryFile.path,
+                 firstShared + QLatin1String("/cty.dat"));
     }
 
     // Three folders searched in order, a, b and c, each file on its own. A folder's files are
