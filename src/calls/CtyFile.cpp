@@ -272,7 +272,8 @@ private:
         QByteArrayView items = line;
         // Prefixes and calls never hold a colon: a line with one is an entity line.
         if (line.contains(':')) {
-            if (state_ == State::InEntity)
+            const bool entityOpen = state_ == State::InEntity;
+            if (entityOpen)
                 startSkipping(); // the entity before it was never ended
             QByteArrayView rest;
             if (std::optional<CtyEntity> header = parseHeader(line, rest)) {
@@ -280,9 +281,9 @@ private:
                 entries_.clear();
                 entitySound_ = true;
                 state_ = State::InEntity;
-            } else {
+            } else if (!entityOpen) {
                 startSkipping();
-            }
+            } // else a damaged line of the entity left out already, not an entity of its own
             items = rest;
         } else if (state_ == State::Between) {
             startSkipping();

@@ -53,8 +53,9 @@ struct CtyEntry {
 struct CtyContents {
     std::vector<CtyEntity> entities; // in file order
     std::vector<CtyEntry> entries;   // in file order
-    // Entities left out because their lines broke the format (a run of stray lines counts as
-    // one).
+    // Runs of lines left out because they broke the format: mostly one entity each, but an
+    // entity never ended and the damaged lines after it up to a semicolon are one run, as are
+    // stray lines between entities.
     int entitiesSkipped = 0;
     int linesRead = 0;       // every line, unless the read ended early
     int firstFaultLine = 0;  // 1-based; 0 when the file is sound

@@ -124,6 +124,7 @@ private Q_SLOTS:
         QTest::newRow("place without a slash")                << threeEntitiesWith("DK,", "DK<51.0>,")                        << NoGermany << 1 << 4 << false << GermanyLost;
         QTest::newRow("unknown continent override")           << threeEntitiesWith("DK,", "DK{XX},")                          << NoGermany << 1 << 4 << false << GermanyLost;
         QTest::newRow("exact-call mark alone")                << threeEntitiesWith("DK,", "=,")                               << NoGermany << 1 << 4 << false << GermanyLost;
+        QTest::newRow("colon inside a prefix line")           << threeEntitiesWith("DK,", "DK:,")                             << NoGermany << 1 << 4 << false << GermanyLost;
         QTest::newRow("text after the semicolon")             << threeEntitiesWith("DR;", "DR; DS")                           << NoGermany << 1 << 4 << false << GermanyLost;
 
         // Where an entity ends is in doubt: it is left out, never given to its neighbour.
