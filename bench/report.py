@@ -72,6 +72,8 @@ row("Add in the main window, list repainted", "BM_Add",
 row("Add handler alone (for comparison)", "BM_AddHandler", "same", lambda v: v[2] < 1e6 and v[2] <= 2 * v[0])
 row("Load into the main window until its last line shows", "BM_Load", "< 300 ms at 100,000",
     lambda v: v[2] < 300e6)
+row("Page Down or Up in the log list, painted", "BM_ListPage",
+    "< 16 ms at 100,000 and ≤ 2 × the 1,000 figure", lambda v: v[2] < 16e6 and v[2] <= 2 * v[0])
 row("Recovery journal: one Add recorded and synced", "BM_JournalAppend",
     "≤ 2 × the 1,000 figure", lambda v: v[2] <= 2 * v[0])
 row("Recovery journal: one Add recorded, no sync (for comparison)", "BM_JournalAppendNoSync",
@@ -80,6 +82,8 @@ row("Recovery journal: snapshot of the whole log, synced", "BM_JournalSnapshot",
     "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 row("Recovery journal: snapshot, no sync (for comparison)", "BM_JournalSnapshotNoSync", "same",
     lambda v: v[2] < 100e6)
+row("Recovery journal read at the start: N removals replayed", "BM_JournalReplayRemovals",
+    "< 200 ms at 100,000 and ≤ 20 × the 10,000 figure", lambda v: v[2] < 200e6 and v[2] <= 20 * v[1])
 
 row("Add with the journal, no sync", "BM_AddWithJournal/sync:0", "< 1 ms at 100,000",
     lambda v: v[-1] < 1e6, sizes=[1000, 100000])
@@ -91,7 +95,6 @@ row("Delete of a report in the list, answered Yes", "BM_Delete", "< 5 ms", lambd
     sizes=[1000, 100000])
 row("Replace: a report taken back, changed, put in its place", "BM_Replace", "< 5 ms",
     lambda v: max(v) < 5e6, sizes=[1000, 100000])
-
 
 
 def call_data_table():

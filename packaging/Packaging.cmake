@@ -29,6 +29,8 @@ if(ZORV_BUILD_GUI)
 
     # The manual page and the changelog go in compressed, as Debian wants them; -n keeps the
     # file's name and time out of the gzip header, so the same text gives the same bytes.
+    # Make, unlike Ninja, makes no folder for a command's output.
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
     set(zorv_compressed)
     foreach(text ZORVContest_SWL.1 changelog)
         set(compressed ${PROJECT_BINARY_DIR}/packaging/${text}.gz)

@@ -15,6 +15,8 @@ packages=(
     qt6-translations-l10n fonts-liberation fonts-dejavu-core hamradio-files
     # end-to-end tests: a virtual display, real keys and clicks, screenshots
     xvfb xdotool x11-utils x11-xkb-utils imagemagick libx11-dev
+    # what a screen reader reads: the accessibility bus, its Python client, Orca itself
+    at-spi2-core dbus-x11 python3-pyatspi orca
 )
 [ $# -eq 0 ] || packages=("$@")
 

@@ -34,23 +34,34 @@ void setUpApplication()
     }
 }
 
-ProgramWindows::ProgramWindows()
-    : journal(defaultJournalFolder()), Form1(dialogs, &journal), Form2(Form1), Form3(Form1, clock)
+void wireWindows(MainWindow &mainWindow, HeaderDialog &headerDialog, AdifDialog &adifDialog)
 {
-    dialogs.setLanguageSource([this] { return Form1.polish(); });
-    Form1.setDialogWindows(&Form2, &Form3);
+    QObject::connect(&mainWindow, &MainWindow::headerDialogRequested, &headerDialog,
+                     &HeaderDialog::showInFront);
+    QObject::connect(&mainWindow, &MainWindow::headerDialogRequestedFor, &headerDialog,
+                     &HeaderDialog::showInFrontFor);
+    QObject::connect(&mainWindow, &MainWindow::adifExportRequested, &adifDialog,
+                     &AdifDialog::openFor);
+}
+
+ProgramWindows::ProgramWindows()
+    : journal(defaultJournalFolder()), mainWindow(dialogs, &journal), headerDialog(mainWindow),
+      adifDialog(mainWindow, clock)
+{
+    dialogs.setLanguageSource([this] { return mainWindow.polish(); });
+    wireWindows(mainWindow, headerDialog, adifDialog);
     // exit(), not quit(): quit() would first close the windows, and the main window's closing
     // question would follow the Exit question.
     QObject::connect(
-        &Form1, &TForm1::exitRequested, qApp, [] { QCoreApplication::exit(0); },
+        &mainWindow, &MainWindow::exitRequested, qApp, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
 }
 
 void ProgramWindows::show()
 {
-    Form1.show();
-    Form1.Edit1->setFocus();
-    Form1.offerRecovery();
+    mainWindow.show();
+    mainWindow.usedCallEdit->setFocus();
+    mainWindow.offerRecovery();
 }
 
 } // namespace zorv

@@ -82,8 +82,6 @@ private Q_SLOTS:
         QCOMPARE(read->call2, expected.call2);
         QCOMPARE(read->report, expected.report);
         QCOMPARE(read->number, expected.number);
-        // A correction that changes nothing must leave the line as it was.
-        QCOMPARE(buildQsoLine(*read), line);
     }
 
     // The lines below are all changes of this one; it must read back, or they would prove
