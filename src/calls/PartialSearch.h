@@ -37,8 +37,9 @@ struct PartialMatches {
 };
 
 // The calls that contain typed (any case, blanks ignored): none for fewer than ShortestPartial
-// characters. Stops as soon as the limit is reached, so a keystroke costs the same however big
-// the log and the database are.
+// characters. Looks only among the calls that share the typed text's rarest trigram and stops
+// as soon as the limit is reached, so a keystroke stays cheap however big the log and the
+// database are.
 PartialMatches findPartialMatches(QStringView typed, const LogCallIndex &log,
                                   const ScpIndex &database, int limit);
 
