@@ -46,7 +46,7 @@ def show(ns):
     return f"{ns / 1e6:.1f} ms"
 
 
-times = {**medians("core.json"), **medians("window.json")}
+times = {**medians("core.json"), **medians("window.json"), **medians("logcheck.json")}
 
 
 def row(label, bench, goal, met, sizes=SIZES):
@@ -84,6 +84,13 @@ row("Recovery journal: snapshot, no sync (for comparison)", "BM_JournalSnapshotN
     lambda v: v[2] < 100e6)
 row("Recovery journal read at the start: N removals replayed", "BM_JournalReplayRemovals",
     "< 200 ms at 100,000 and ≤ 20 × the 10,000 figure", lambda v: v[2] < 200e6 and v[2] <= 20 * v[1])
+
+row("Check of the whole log, no call data", "BM_CheckLog/data:0", "< 100 ms at 100,000",
+    lambda v: v[2] < 100e6)
+row("Check of the whole log, with country and SCP data", "BM_CheckLog/data:1",
+    "< 100 ms at 100,000", lambda v: v[2] < 100e6)
+row("The call data's answers alone (for comparison)", "BM_CallDataAlone", "(reported)",
+    lambda v: True)
 
 row("Add with the journal, no sync", "BM_AddWithJournal/sync:0", "< 1 ms at 100,000",
     lambda v: v[-1] < 1e6, sizes=[1000, 100000])

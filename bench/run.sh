@@ -30,6 +30,7 @@ gbench=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_onl
 "$build/bench/bench-core" "${gbench[@]}" --benchmark_out="$out/core.json"
 "$build/bench/bench-calls" "${gbench[@]}" --benchmark_out="$out/calls.json"
 "$build/bench/bench-window" "${gbench[@]}" --benchmark_out="$out/window.json"
+"$build/bench/bench-logcheck" "${gbench[@]}" --benchmark_out="$out/logcheck.json"
 bench/startup.sh "$build" 21 | tee "$out/startup.txt"
 BUILD_DIR=$build bench/compare-tqsl.sh | tee "$out/tqsl.txt"
 
