@@ -10,6 +10,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EntryComboBox.h"
 #include "ui/EntryEdit.h"
+#include "ui/LogCheckWindow.h"
 #include "ui/LogView.h"
 #include "ui/SaveReport.h"
 #include "ui/StartRecovery.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <algorithm>
 
 namespace zorv {
@@ -41,6 +43,7 @@ MainWindow::MainWindow(Dialogs &dialogs, Journal *journal, QWidget *parent)
                                                                reportEdit, numberEdit},
                                            state, messages_);
     connectControls();
+    connectLogCheck();
     setTabOrder();
     showStartValues();
 }
@@ -545,6 +548,32 @@ void MainWindow::exportAdif()
     }
     hide();
     Q_EMIT adifExportRequested(usedCallEdit->text());
+}
+
+// --- The log check (F7) ----------------------------------------------------------------------
+
+void MainWindow::connectLogCheck()
+{
+    // F7 from whichever control has the focus; no control of the window uses the key itself.
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F7), this);
+    shortcut->setObjectName(QStringLiteral("LogCheckShortcut"));
+    connect(shortcut, &QShortcut::activated, this, &MainWindow::openLogCheck);
+}
+
+void MainWindow::openLogCheck()
+{
+    if (!logCheck_) {
+        logCheck_ = std::make_unique<LogCheckWindow>(*this);
+        logCheck_->setCallData(logCheckCallData_);
+    }
+    logCheck_->showInFront();
+}
+
+void MainWindow::setLogCheckCallData(std::shared_ptr<const CallData> data)
+{
+    logCheckCallData_ = std::move(data);
+    if (logCheck_)
+        logCheck_->setCallData(logCheckCallData_);
 }
 
 } // namespace zorv

@@ -28,10 +28,12 @@ class QRadioButton;
 
 namespace zorv {
 
+struct CallData;
 class Dialogs;
 class EntryComboBox;
 class EntryEdit;
 class Journal;
+class LogCheckWindow;
 struct Text;
 
 class MainWindow : public QWidget {
@@ -120,6 +122,16 @@ public:
     bool correcting() const { return correction_.active(); }
     void updateDupeMark();
 
+    // The log check (F7): made the first time it opens, it follows the log from then on.
+    // The call data it asks (nullptr: none read), handed on to the window now or when it opens.
+    void setLogCheckCallData(std::shared_ptr<const CallData> data);
+    // nullptr until the log check first opens.
+    LogCheckWindow *logCheckWindow() const { return logCheck_.get(); }
+
+public Q_SLOTS:
+    // Opens the log check window, or brings it forward, checked against the log as it is now.
+    void openLogCheck();
+
 Q_SIGNALS:
     // The header dialog is to show what it holds.
     void headerDialogRequested();
@@ -161,6 +173,11 @@ private:
     std::unique_ptr<ReportEntry> entry_;
     JournalRecorder journal_;
     CorrectionInProgress correction_;
+
+    // The log check: after the log, which it watches, so that it goes first.
+    void connectLogCheck();
+    std::shared_ptr<const CallData> logCheckCallData_;
+    std::unique_ptr<LogCheckWindow> logCheck_;
 };
 
 } // namespace zorv
