@@ -18,14 +18,22 @@ QString attemptSuffix(int attempt)
 {
     return attempt == 0 ? QString() : QLatin1Char('-') + QString::number(attempt + 1);
 }
+
+const QLatin1String FolderName("zorvcontest-swl");
 } // namespace
 
 QString defaultJournalFolder()
 {
+#ifdef Q_OS_WIN
+    const QString localAppData = qEnvironmentVariable("LOCALAPPDATA");
+    return localAppDataJournalFolderFor(
+        localAppData, QDir::isAbsolutePath(localAppData) ? QString() : localAppDataFromShell());
+#else
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
     const QString home = qEnvironmentVariable("HOME");
     const bool variablesHelp = QDir::isAbsolutePath(state) || QDir::isAbsolutePath(home);
     return journalFolderFor(state, home, variablesHelp ? QString() : homeFromPasswordDatabase());
+#endif
 }
 
 QString journalFolderFor(const QString &stateHome, const QString &home, const QString &passwordHome)
@@ -39,7 +47,16 @@ QString journalFolderFor(const QString &stateHome, const QString &home, const QS
         state = passwordHome + QLatin1String("/.local/state");
     else
         return QString();
-    return QDir::cleanPath(state + QLatin1String("/zorvcontest-swl"));
+    return QDir::cleanPath(state + QLatin1Char('/') + FolderName);
+}
+
+QString localAppDataJournalFolderFor(const QString &localAppData, const QString &shellLocalAppData)
+{
+    for (const QString &base : {localAppData, shellLocalAppData}) {
+        if (QDir::isAbsolutePath(base))
+            return QDir::cleanPath(base + QLatin1Char('/') + FolderName);
+    }
+    return QString();
 }
 
 QLatin1String journalSuffix()
