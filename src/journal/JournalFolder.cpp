@@ -11,8 +11,19 @@ namespace zorv {
 namespace {
 const QLatin1String JournalSuffix(".zjournal");
 
-// The longest name a file system takes (NAME_MAX on Linux, in bytes).
-constexpr qsizetype MaxNameBytes = 255;
+// The longest name a file system takes: NAME_MAX on Linux counts bytes, Windows counts UTF-16
+// units (where QFile::encodeName would give the ANSI code page's bytes, which may not even hold
+// the name).
+constexpr qsizetype MaxNameLength = 255;
+
+qsizetype nameLength(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
 
 QString attemptSuffix(int attempt)
 {
@@ -88,7 +99,7 @@ QString setAsideLogName(const QString &call)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0))
             c = QLatin1Char('_');
     }
-    if (call.isEmpty() || QFile::encodeName(name).size() > MaxNameBytes)
+    if (call.isEmpty() || nameLength(name) > MaxNameLength)
         return QStringLiteral("log.cbr");
     return name;
 }

@@ -78,6 +78,16 @@ private:
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
+// QFile::link makes a symbolic link, except on Windows, where it makes a shortcut file; and
+// Windows has no sync of a folder to fail.
+#ifdef Q_OS_WIN
+constexpr bool SymbolicLinks = false;
+constexpr bool FolderSync = false;
+#else
+constexpr bool SymbolicLinks = true;
+constexpr bool FolderSync = true;
+#endif
+
 class TestJournal : public QObject {
     Q_OBJECT
 
@@ -215,6 +225,10 @@ private Q_SLOTS:
         QFETCH(bool, throughLink);
         QFETCH(bool, savedFolderGone);
         QFETCH(bool, discarded);
+        if (throughLink && !SymbolicLinks)
+            QSKIP("QFile::link makes a shortcut here, which a save replaces rather than follows");
+        if (savedFolderGone && !FolderSync)
+            QSKIP("This system has no sync of a folder: a discard waits on no folder, gone or not");
         const Folder folder;
         QTemporaryDir top;
         QDir dir(top.path());
@@ -222,14 +236,15 @@ private Q_SLOTS:
         const QString real = dir.filePath(QStringLiteral("real/log.cbr"));
         const QString link = dir.filePath(QStringLiteral("out/link.cbr"));
         QVERIFY(testing::writeBytes(real, "old\r\n"));
-        QVERIFY(QFile::link(real, link));
+        if (SymbolicLinks)
+            QVERIFY(QFile::link(real, link));
         const QString saved = throughLink ? link : real;
 
         Journal journal(folder.path());
         QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
         const QString journalFile = journal.fileName();
         QCOMPARE(writeLinesAtomically(saved, Header).kind, SaveOutcome::Saved);
-        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(!SymbolicLinks || QFileInfo(link).isSymLink());
         QCOMPARE(testing::fileBytes(real).left(19), QByteArray("START-OF-LOG: 3.0\r\n"));
         if (savedFolderGone)
             QVERIFY(dir.rename(QStringLiteral("real"), QStringLiteral("moved")));
@@ -595,7 +610,12 @@ private Q_SLOTS:
         QTest::newRow("no call") << QString() << QStringLiteral("log.cbr");
         QTest::newRow("a name of 255 bytes") << QString(251, QLatin1Char('A')) << QString(251, QLatin1Char('a')) + QStringLiteral(".cbr");
         QTest::newRow("a name of 256 bytes") << QString(252, QLatin1Char('A')) << QStringLiteral("log.cbr");
+#ifdef Q_OS_WIN
+        QTest::newRow("Polish letters count once") << QString(251, QChar(0x141)) << QString(251, QChar(0x141)) + QStringLiteral(".cbr");
+        QTest::newRow("Polish letters count once, too long") << QString(252, QChar(0x141)) << QStringLiteral("log.cbr");
+#else
         QTest::newRow("Polish letters count twice") << QString(126, QChar(0x141)) << QStringLiteral("log.cbr");
+#endif
         // clang-format on
     }
 

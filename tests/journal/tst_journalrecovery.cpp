@@ -75,6 +75,19 @@ bool setLastChange(const QString &fileName, const QDateTime &when)
            file.setFileTime(when, QFileDevice::FileModificationTime);
 }
 
+// The tests that make a set-aside fail remove the journal's folder while the journal is held
+// open. Windows removes a file that is open only once it is closed, and a folder only when it is
+// empty: there that folder cannot go.
+#ifdef Q_OS_WIN
+#define ZORV_SKIP_WITHOUT_REMOVING_A_HELD_FOLDER()                                                 \
+    QSKIP("This system cannot remove the folder of a journal held open, which is how the test "    \
+          "makes a set-aside fail")
+#else
+#define ZORV_SKIP_WITHOUT_REMOVING_A_HELD_FOLDER()                                                 \
+    do {                                                                                           \
+    } while (false)
+#endif
+
 // What the test program does when started as another copy of the program: it records changes
 // in a journal in folder, says so with "1" on its standard output ("0" when it could not), and
 // waits until it is killed or its standard input closes.
@@ -104,7 +117,8 @@ public:
                        {QLatin1String(OtherCopyOption), folder});
         while (!process_.canReadLine() && process_.waitForReadyRead(-1)) {
         }
-        ready_ = process_.readLine() == "1\n";
+        // Windows writes the line end of a text stream as CR LF.
+        ready_ = process_.readLine().trimmed() == "1";
     }
     ~OtherCopy() { kill(); }
     OtherCopy(const OtherCopy &) = delete;
@@ -374,6 +388,7 @@ private Q_SLOTS:
     // A set-aside that failed names the file it was to write.
     void failedSetAsideNamesTheFileItTried()
     {
+        ZORV_SKIP_WITHOUT_REMOVING_A_HELD_FOLDER();
         QTemporaryDir folder;
         leaveJournalOfEndedCopy(folder.path(), Header, Call);
         OrphanScan scan = findOrphans(folder.path());
@@ -472,6 +487,7 @@ private Q_SLOTS:
     // used to switch language midway through a run.
     void systemErrorReadsTheSameOnceQtsPolishTextsAreInstalled()
     {
+        ZORV_SKIP_WITHOUT_REMOVING_A_HELD_FOLDER();
         const auto failedSetAside = [] {
             QTemporaryDir folder;
             leaveJournalOfEndedCopy(folder.path(), Header, Call);
