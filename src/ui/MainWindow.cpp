@@ -21,12 +21,18 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <algorithm>
 
 namespace zorv {
+
+namespace {
+// How much wider than designed the window is, for the panel of the call data.
+constexpr int CallDataPanelWidth = 240;
+} // namespace
 
 MainWindow::MainWindow(Dialogs &dialogs, Journal *journal, QWidget *parent)
     : QWidget(parent), dialogs_(dialogs), messages_(dialogs, this, [this] { return polish(); }),
@@ -36,7 +42,8 @@ MainWindow::MainWindow(Dialogs &dialogs, Journal *journal, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::MainCaption));
     setFont(look::windowFont());
-    look::placeWindow(this, 190, 106, 619, 464);
+    // The designed window, and to its right the panel of the call data.
+    look::placeWindow(this, 190, 106, 619 + CallDataPanelWidth, 464);
     createControls();
     entry_ = std::make_unique<ReportEntry>(ReportEntry::Fields{bandBox, modeBox, dateEdit, timeEdit,
                                                                minuteArrows, call1Edit, call2Edit,
@@ -50,7 +57,14 @@ MainWindow::MainWindow(Dialogs &dialogs, Journal *journal, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    logView->removeEventFilter(this);
+    for (QWidget *watched : {static_cast<QWidget *>(logView), static_cast<QWidget *>(call1Edit),
+                             static_cast<QWidget *>(call2Edit)})
+        watched->removeEventFilter(this);
+}
+
+void MainWindow::setCallData(std::shared_ptr<const CallData> data)
+{
+    callDataPanel->setCallData(std::move(data));
 }
 
 bool MainWindow::polish() const
@@ -144,6 +158,9 @@ void MainWindow::createControls()
     emblem->setGeometry(536, 24, 57, 145);
     emblem->setScaledContents(true);
     emblem->setPixmap(look::emblem());
+
+    callDataPanel = new CallDataPanel(logCalls_.index(), this);
+    callDataPanel->setGeometry(611, 8, CallDataPanelWidth - 8, 421);
 }
 
 void MainWindow::connectControls()
@@ -157,6 +174,16 @@ void MainWindow::connectControls()
     connect(call1Edit, &QLineEdit::textChanged, this, &MainWindow::updateDupeMark);
     for (EntryComboBox *box : {bandBox, modeBox})
         connect(box, &EntryComboBox::valueChanged, this, &MainWindow::updateDupeMark);
+    // The panel follows each call as it is typed, and the call field being typed in.
+    connect(call1Edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        callDataPanel->showCall(CallDataPanel::Field::Call1, text);
+    });
+    connect(call2Edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        callDataPanel->showCall(CallDataPanel::Field::Call2, text);
+    });
+    call1Edit->installEventFilter(this);
+    call2Edit->installEventFilter(this);
+    connect(&logCalls_, &LogCallsOfList::changed, callDataPanel, &CallDataPanel::logChanged);
 
     connect(headerButton, &QPushButton::clicked, this, &MainWindow::openHeaderDialog);
     connect(saveButton, &QPushButton::clicked, this, &MainWindow::saveLog);
@@ -176,12 +203,15 @@ void MainWindow::connectControls()
 
 void MainWindow::setTabOrder()
 {
+    // The designed order, then the panel of the call data.
     const QList<QWidget *> order{usedCallEdit, headerButton, logView,      bandBox,      dateEdit,
                                  timeEdit,     call1Edit,    call2Edit,    reportEdit,   numberEdit,
                                  addButton,    modeBox,      saveButton,   adifButton,   infoButton,
                                  exitButton,   loadButton,   polishButton, englishButton};
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
+    QWidget::setTabOrder(englishButton, callDataPanel->partialList);
+    QWidget::setTabOrder(callDataPanel->partialList, callDataPanel->checkLogButton);
 }
 
 void MainWindow::showStartValues()
@@ -219,6 +249,7 @@ void MainWindow::applyLanguage()
     for (QLabel *label : {usedCallLabel, bandLabel, modeLabel, dateLabel, timeLabel, callLabel,
                           numberLabel, reportLabel, logLabel})
         label->adjustSize();
+    callDataPanel->applyLanguage(pl);
     updateDupeMark();
     update();
 }
@@ -291,6 +322,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == logView && event->type() == QEvent::KeyPress)
         return logKeyPress(*static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::FocusIn && (watched == call1Edit || watched == call2Edit))
+        callDataPanel->follow(watched == call1Edit ? CallDataPanel::Field::Call1
+                                                   : CallDataPanel::Field::Call2);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -8,10 +8,13 @@
 // log through it.
 
 #include "cabrillo/CabrilloFile.h"
+#include "calls/CallData.h"
 #include "log/LogList.h"
 #include "log/RunState.h"
+#include "ui/CallDataPanel.h"
 #include "ui/CorrectionInProgress.h"
 #include "ui/JournalRecorder.h"
+#include "ui/LogCallsOfList.h"
 #include "ui/LogView.h"
 #include "ui/Messages.h"
 #include "ui/ReportEntry.h"
@@ -85,7 +88,12 @@ public:
     QLabel *reportLabel;
     QLabel *logLabel;
     QLabel *emblem;
-    QLabel *dupeMark; // under the Call 2 frame: Call 1 is already in the log
+    QLabel *dupeMark;             // under the Call 2 frame: Call 1 is already in the log
+    CallDataPanel *callDataPanel; // right of the designed window
+
+    // The call data, read off the interface's thread after the start; null until it is.
+    void setCallData(std::shared_ptr<const CallData> data);
+    const LogCallIndex &logCalls() const { return logCalls_.index(); }
 
     // The start values of the fields and flags, in Polish.
     void showStartValues();
@@ -170,6 +178,7 @@ private:
     Dialogs &dialogs_;
     Messages messages_;
     LogList log_;
+    LogCallsOfList logCalls_{*log_.model()};
     std::unique_ptr<ReportEntry> entry_;
     JournalRecorder journal_;
     CorrectionInProgress correction_;

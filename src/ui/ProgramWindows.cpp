@@ -1,5 +1,6 @@
 #include "ui/ProgramWindows.h"
 
+#include "calls/DataFolders.h"
 #include "journal/JournalFolder.h"
 #include "ui/EntryEdit.h"
 #include "ui/Texts.h"
@@ -46,10 +47,12 @@ void wireWindows(MainWindow &mainWindow, HeaderDialog &headerDialog, AdifDialog 
 
 ProgramWindows::ProgramWindows()
     : journal(defaultJournalFolder()), mainWindow(dialogs, &journal), headerDialog(mainWindow),
-      adifDialog(mainWindow, clock)
+      adifDialog(mainWindow, clock), callDataLoader(mainWindow, callDataFoldersFromEnvironment())
 {
     dialogs.setLanguageSource([this] { return mainWindow.polish(); });
     wireWindows(mainWindow, headerDialog, adifDialog);
+    QObject::connect(&callDataLoader, &CallDataLoader::loaded, &mainWindow,
+                     &MainWindow::setCallData);
     // exit(), not quit(): quit() would first close the windows, and the main window's closing
     // question would follow the Exit question.
     QObject::connect(

@@ -6,6 +6,7 @@
 
 #include "journal/Journal.h"
 #include "ui/AdifDialog.h"
+#include "ui/CallDataLoader.h"
 #include "ui/Clock.h"
 #include "ui/HeaderDialog.h"
 #include "ui/MainWindow.h"
@@ -33,6 +34,7 @@ public:
     MainWindow mainWindow;
     HeaderDialog headerDialog;
     AdifDialog adifDialog;
+    CallDataLoader callDataLoader;
 };
 
 } // namespace zorv

@@ -47,6 +47,28 @@ inline constexpr Text ReplaceButton{"Popraw", "Replace"};
 // same band and mode.
 inline constexpr Text Dupe{"DUPLIKAT: już w logu, linia %1", "DUPE: already in the log, line %1"};
 
+// The panel of the call data, right of the designed window.
+inline constexpr Text CallDataCaption{"Dane o znakach", "Call data"};
+// The country line of a call as typed: name, continent, CQ zone.
+inline const char *const CountryLine = "%1 · %2 · CQ %3";
+inline constexpr Text NoCountry{"kraj nieznany", "no country"};
+inline constexpr Text PartialCaption{"Podobne znaki (log, SCP):", "Partial matches (log, SCP):"};
+inline constexpr Text PartialListName{"Podobne znaki", "Partial matches"};
+inline constexpr Text InTheLog{"w logu", "in the log"};
+inline constexpr Text ExactMatch{"dokładnie ten znak", "this very call"};
+// %1 is the call typed.
+inline constexpr Text NotInScp{"%1: poza bazą SCP", "%1: not in the SCP database"};
+inline constexpr Text ReadingCallData{"Wczytywanie danych o znakach…", "Reading the call data…"};
+// %1 the file (cty.dat or MASTER.SCP), %2 the folder a user's newer copy goes into.
+inline constexpr Text CallFileMissing{
+    "Brak pliku %1: zainstaluj pakiet hamradio-files albo umieść nowszy plik w folderze %2.",
+    "%1 is missing: install the package hamradio-files or put a newer copy into %2."};
+// %1 the file, %2 the line where the damage begins.
+inline constexpr Text CallFileDamaged{"Plik %1 jest uszkodzony od linii %2; wczytano to, co "
+                                      "poprawne.",
+                                      "%1 is damaged from line %2 on; what is sound was read."};
+inline constexpr Text CheckLogButton{"Sprawdź log", "Check log"};
+
 // Header dialog, set by its language routine.
 inline constexpr Text HeaderCaption{"Nagłówek Cabrillo", "Cabrillo Header"};
 inline constexpr Text HeaderUsedCallLabel{"Używany znak", "Used call"};

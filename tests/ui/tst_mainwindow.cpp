@@ -146,10 +146,12 @@ private Q_SLOTS:
     {
         QVERIFY(p->showMain());
         p->mainWindow.usedCallEdit->setFocus();
-        const QStringList expected{"Edit1",   "Button1",   "ListBox1",    "ComboBox1", "Edit2",
-                                   "Edit3",   "Edit4",     "Edit9",       "Edit5",     "Edit6",
-                                   "Button4", "ComboBox2", "Button2",     "Button7",   "Button3",
-                                   "Button5", "Button6",   "RadioButton1"};
+        // The designed order, then the panel of the call data right of it.
+        const QStringList expected{"Edit1",   "Button1",      "ListBox1",    "ComboBox1",
+                                   "Edit2",   "Edit3",        "Edit4",       "Edit9",
+                                   "Edit5",   "Edit6",        "Button4",     "ComboBox2",
+                                   "Button2", "Button7",      "Button3",     "Button5",
+                                   "Button6", "RadioButton1", "PartialList", "CheckLogButton"};
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
             QWidget *focused = QApplication::focusWidget();
