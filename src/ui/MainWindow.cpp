@@ -64,6 +64,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::setCallData(std::shared_ptr<const CallData> data)
 {
+    if (logCheck_)
+        logCheck_->setCallData(data);
     callDataPanel->setCallData(std::move(data));
 }
 
@@ -592,22 +594,17 @@ void MainWindow::connectLogCheck()
     auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F7), this);
     shortcut->setObjectName(QStringLiteral("LogCheckShortcut"));
     connect(shortcut, &QShortcut::activated, this, &MainWindow::openLogCheck);
+    connect(callDataPanel, &CallDataPanel::logCheckRequested, this, &MainWindow::openLogCheck);
 }
 
 void MainWindow::openLogCheck()
 {
     if (!logCheck_) {
         logCheck_ = std::make_unique<LogCheckWindow>(*this);
-        logCheck_->setCallData(logCheckCallData_);
+        // The panel holds the data once it is read; the window asks the same.
+        logCheck_->setCallData(callDataPanel->callData());
     }
     logCheck_->showInFront();
-}
-
-void MainWindow::setLogCheckCallData(std::shared_ptr<const CallData> data)
-{
-    logCheckCallData_ = std::move(data);
-    if (logCheck_)
-        logCheck_->setCallData(logCheckCallData_);
 }
 
 } // namespace zorv

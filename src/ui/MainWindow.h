@@ -31,7 +31,6 @@ class QRadioButton;
 
 namespace zorv {
 
-struct CallData;
 class Dialogs;
 class EntryComboBox;
 class EntryEdit;
@@ -91,7 +90,8 @@ public:
     QLabel *dupeMark;             // under the Call 2 frame: Call 1 is already in the log
     CallDataPanel *callDataPanel; // right of the designed window
 
-    // The call data, read off the interface's thread after the start; null until it is.
+    // The call data, read off the interface's thread after the start; null until it is. The
+    // panel and the log check ask it.
     void setCallData(std::shared_ptr<const CallData> data);
     const LogCallIndex &logCalls() const { return logCalls_.index(); }
 
@@ -130,9 +130,8 @@ public:
     bool correcting() const { return correction_.active(); }
     void updateDupeMark();
 
-    // The log check (F7): made the first time it opens, it follows the log from then on.
-    // The call data it asks (nullptr: none read), handed on to the window now or when it opens.
-    void setLogCheckCallData(std::shared_ptr<const CallData> data);
+    // The log check (F7, or the panel's button): made the first time it opens, it follows the
+    // log and the call data from then on.
     // nullptr until the log check first opens.
     LogCheckWindow *logCheckWindow() const { return logCheck_.get(); }
 
@@ -185,7 +184,6 @@ private:
 
     // The log check: after the log, which it watches, so that it goes first.
     void connectLogCheck();
-    std::shared_ptr<const CallData> logCheckCallData_;
     std::unique_ptr<LogCheckWindow> logCheck_;
 };
 

@@ -135,7 +135,7 @@ class TestLogCheckWindow : public QObject {
     // from Call 1, its result on show.
     void openOn(const QStringList &lines, std::shared_ptr<const CallData> data = nullptr)
     {
-        p->mainWindow.setLogCheckCallData(std::move(data));
+        p->mainWindow.setCallData(std::move(data));
         p->mainWindow.log().replaceAll(lines);
         pressF7(p->mainWindow.call1Edit);
         QVERIFY(window());
@@ -210,6 +210,30 @@ private Q_SLOTS:
 
         backToMainWindow();
         QCOMPARE(QApplication::focusWidget(), widget);
+    }
+
+    // The call data panel's button opens the same window as F7, checked with the call data the
+    // main window was given before the window existed; a second click brings it forward again.
+    void thePanelButtonOpensTheCheck()
+    {
+        p->mainWindow.setCallData(smallCallData());
+        p->mainWindow.log().replaceAll(Header +
+                                       QStringList{qsoLine(B20, SSB, "12:00", "Q1ABC", "SP9XYZ")});
+        QPushButton *button = p->mainWindow.callDataPanel->checkLogButton;
+        QVERIFY(!window());
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QTRY_VERIFY(window()->upToDate());
+        QCOMPARE(items(), QStringList({"linia 8: nieznany kraj znaku Q1ABC",
+                                       "linia 8: znaku Q1ABC nie ma w bazie SCP"}));
+
+        LogCheckWindow *const opened = window();
+        backToMainWindow();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window(), opened);
+        QVERIFY(QTest::qWaitForWindowActive(window()));
     }
 
     // F7 takes nothing from the keys of the entry fields: with the check open, the report is
@@ -511,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(tableRows(window()->figuresTable).first(), QStringLiteral("Reports|2"));
         QVERIFY(window()->statusLabel->text().startsWith("Problems: 1, notes: 0."));
 
-        p->mainWindow.setLogCheckCallData(smallCallData());
+        p->mainWindow.setCallData(smallCallData());
         QTRY_VERIFY(window()->upToDate());
         QCOMPARE(items(), QStringList({"line 9: dupe of line 8 (same Call 1, band and mode)",
                                        "line 9: no country for call OK1XX",
