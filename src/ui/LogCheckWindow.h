@@ -7,7 +7,7 @@
 // call data reaches it through CallDataFacts. Enter or a double click on a problem selects its
 // line in the main window, where Enter takes it back for correction.
 //
-// A log of a few thousand lines is checked at once; a bigger one on a thread of the pool, from
+// A log under 2,000 lines is checked at once; a bigger one on a thread of the pool, from
 // a copy of the list (which costs nothing until the list changes), while the window shows what
 // it had and says it is checking. Only one check runs at a time; a change made meanwhile makes
 // its result stale, and the check runs again on the newest log.
@@ -37,9 +37,9 @@ class LogCheckWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Logs of this many lines and more are checked off the interface's thread: about a frame's
-    // time of checking on a slow machine.
-    static constexpr int DefaultBackgroundLines = 5000;
+    // Logs of this many lines and more are checked off the interface's thread: with the real
+    // call data and the SCP notes, about a frame's time of checking on a busy machine.
+    static constexpr int DefaultBackgroundLines = 2000;
 
     explicit LogCheckWindow(MainWindow &mainWindow);
     ~LogCheckWindow() override;
