@@ -31,11 +31,25 @@ planted=(
 )
 windows_lines "${planted[@]}" >"$E2E_WORK/planted.cbr"
 
+# wait_active TITLE: waits until the window of that title (the text, not a pattern) is the
+# active one as the program sees it: a key sent before the program has taken in the focus that
+# X gave it goes nowhere, F7 and Esc included.
+wait_active()
+{
+    local end=$((SECONDS + WAIT_SECONDS))
+    until atspi tree 1 2>/dev/null | grep -qF "'$1' [" &&
+        atspi tree 1 2>/dev/null | grep -F "'$1' [" | grep -qw active; do
+        ((SECONDS < end)) || fail "the window $1 did not become active within $WAIT_SECONDS s"
+        sleep 0.2
+    done
+}
+
 start_accessibility_bus
 start_app
 click_load
 open_file "$E2E_WORK/planted.cbr"
 focus "$MAIN"
+wait_active 'ZORV Contest  for SWL'
 
 key F7
 find_window check "$CHECK_TITLE"
@@ -71,6 +85,7 @@ expect_object 'label:Znak 2: Poland · EU · CQ 15'
 # The check stays open beside the main window; Esc closes it.
 expect_shown "$CHECK_TITLE"
 focus "$check"
+wait_active 'Sprawdzenie logu'
 key Escape
 wait_window_gone "$CHECK_TITLE"
 
