@@ -52,6 +52,7 @@ focus "$MAIN"
 wait_active 'ZORV Contest  for SWL'
 
 key F7
+check= # set by find_window
 find_window check "$CHECK_TITLE"
 header_problem=$(item selected,focused 'nagłówek: brak imienia i nazwiska (NAME)')
 dupe=$(item - 'linia 8: duplikat linii 7 (ten sam Znak 1, pasmo i emisja)')
