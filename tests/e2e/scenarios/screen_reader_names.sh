@@ -104,6 +104,7 @@ expect_controls "$main_window" "${main_polish[@]}"
 
 # The header dialog, opened with its button and left with Cancel.
 click "$MAIN" 160 16 153 33
+header=
 find_window header "$HEADER_TITLE"
 expect_controls 'filler:Nagłówek Cabrillo' \
     "text${t}Używany znak" \
@@ -135,6 +136,7 @@ expect_read "text:Znak 1" description ''
 
 # The ADIF dialog, left with its back button.
 click_adif
+adif=
 find_window adif "$ADIF_TITLE"
 expect_controls 'filler:Zapis pliku ADIF' \
     "check box${t}Dodaj pole częstotliwości" \
