@@ -13,6 +13,7 @@
 #include "log/RunState.h"
 #include "ui/CallDataPanel.h"
 #include "ui/CorrectionInProgress.h"
+#include "ui/DupeMark.h"
 #include "ui/JournalRecorder.h"
 #include "ui/LogCallsOfList.h"
 #include "ui/LogView.h"
@@ -87,7 +88,7 @@ public:
     QLabel *reportLabel;
     QLabel *logLabel;
     QLabel *emblem;
-    QLabel *dupeMark;             // under the Call 2 frame: Call 1 is already in the log
+    DupeMark *dupeMark;           // under the Call 2 frame: Call 1 is already in the log
     CallDataPanel *callDataPanel; // right of the designed window
 
     // The call data, read off the interface's thread after the start; null until it is. The
@@ -156,6 +157,8 @@ protected:
 
 private:
     void createControls();
+    // What a screen reader calls each field, after the texts of the language chosen now.
+    void applyAccessibleNames(bool polish);
     void connectControls();
     void setTabOrder();
     // The whole Save command, as the Save button, Exit, closing and Load run it.
