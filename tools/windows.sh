@@ -149,9 +149,12 @@ if [ -z "${ZORV_WINDOWS_QT:-}" ] &&
     echo "Qt built in $(($(date +%s) - started)) s"
 fi
 
-# The windows and the program need Qt's Gui and Widgets.
-gui=OFF
-[ ! -f "$qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] || gui=ON
+# The windows and the program need Qt's Gui and Widgets and the Windows platform, built: a Qt
+# build folder has their CMake files long before.
+gui=ON
+for built in bin/Qt6Gui.dll bin/Qt6Widgets.dll plugins/platforms/qwindows.dll; do
+    [ -f "$qt_prefix/$built" ] || gui=OFF
+done
 
 step "Building the project for Windows"
 # A build configured with another Qt keeps that Qt's folders in its cache: it starts afresh.
