@@ -69,6 +69,7 @@ registry_value() { # KEY NAME, or KEY for its default value
     printf '%s\n' "$output" | tr -d '\r' | sed -n 's/^    [^ ].*    REG_[A-Z_]*    //p'
 }
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+key_gone() { ! key_exists "$1"; }
 equals() { [ "$1" = "$2" ] || { printf '  got:      %s\n  expected: %s\n' "$1" "$2"; return 1; }; }
 runs() { wine "$@" </dev/null; }
 
@@ -117,9 +118,9 @@ wineserver -w
 check "the uninstaller removes every file it installed and no other" \
     equals "$(cd "$installed" && find . | LC_ALL=C sort | paste -sd ' ')" ". ./own-log.cbr"
 check "the Start menu entry is gone" test ! -e "$shortcut"
-check "the uninstall entry is gone" eval '! key_exists "$uninstall_key"'
-check "the .cbr file type is gone" eval '! key_exists "$classes\\.cbr"'
-check "the program's .cbr class is gone" eval '! key_exists "$classes\\ZORVContest_SWL.cbr"'
+check "the uninstall entry is gone" key_gone "$uninstall_key"
+check "the .cbr file type is gone" key_gone "$classes\\.cbr"
+check "the program's .cbr class is gone" key_gone "$classes\\ZORVContest_SWL.cbr"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) of the installer failed" >&2

@@ -19,6 +19,7 @@ trap 'rm -rf "$lists"' EXIT
 # NSIS reads $ as the start of a variable; a path written into the script doubles it.
 nsis_text() { printf '%s' "${1//\$/\$\$}"; }
 # A path inside the folder as Windows writes it below $INSTDIR.
+# shellcheck disable=SC2016 # $INSTDIR is NSIS's own variable
 installed() { local path=${1#.}; printf '$INSTDIR%s' "$(nsis_text "${path//\//\\}")"; }
 
 (
