@@ -137,26 +137,6 @@ bool renameBytesWithoutReplacing(const QByteArray &from, const QByteArray &to, b
 }
 } // namespace
 
-LockedFile::~LockedFile()
-{
-    close();
-}
-
-LockedFile::LockedFile(LockedFile &&other) noexcept
-    : handle_(std::exchange(other.handle_, NoHandle)), fileName_(std::move(other.fileName_))
-{
-}
-
-LockedFile &LockedFile::operator=(LockedFile &&other) noexcept
-{
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, NoHandle);
-        fileName_ = std::move(other.fileName_);
-    }
-    return *this;
-}
-
 LockedFile::Result LockedFile::createNew(const QString &fileName, LockedFile &file, QString &error)
 {
     const QByteArray name = QFile::encodeName(fileName);

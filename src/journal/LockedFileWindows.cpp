@@ -146,26 +146,6 @@ bool isFolder(const std::wstring &path, bool &exists)
 }
 } // namespace
 
-LockedFile::~LockedFile()
-{
-    close();
-}
-
-LockedFile::LockedFile(LockedFile &&other) noexcept
-    : handle_(std::exchange(other.handle_, NoHandle)), fileName_(std::move(other.fileName_))
-{
-}
-
-LockedFile &LockedFile::operator=(LockedFile &&other) noexcept
-{
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, NoHandle);
-        fileName_ = std::move(other.fileName_);
-    }
-    return *this;
-}
-
 LockedFile::Result LockedFile::createNew(const QString &fileName, LockedFile &file, QString &error)
 {
     const HANDLE handle = CreateFileW(nativePath(fileName).c_str(), GENERIC_WRITE, ShareAll,
