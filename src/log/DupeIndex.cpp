@@ -3,10 +3,28 @@
 #include "log/QsoColumns.h"
 #include "log/QsoLine.h"
 
+#include <QtAlgorithms>
 #include <algorithm>
 #include <cstring>
 
 namespace zorv {
+
+namespace {
+// Four characters of a line read as one 64-bit word, a character in each 16-bit lane: bit j of the
+// result (0..3) is set when the character in lane j is not a blank.
+unsigned nonBlanksOf(std::uint64_t fourChars)
+{
+    constexpr std::uint64_t EveryLane = 0x0001000100010001u;
+    constexpr std::uint64_t LowBits = 0x7fff * EveryLane;
+    const std::uint64_t x = fourChars ^ (u' ' * EveryLane); // a blank's lane becomes 0
+    // A lane's top bit is set when any of its bits is: its low bits added to all ones carry into
+    // the top bit (never out of the lane), and its own top bit is or-ed in.
+    const std::uint64_t tops = (((x & LowBits) + LowBits) | x) & ~LowBits;
+    // One multiplication brings the four top bits (15, 31, 47, 63), shifted down to 0, 16, 32
+    // and 48, to bits 48..51; no two of its products fall on the same bit.
+    return static_cast<unsigned>(((tops >> 15) * 0x0001000200040008u) >> 48);
+}
+} // namespace
 
 // Only a line with something in Call 1 is keyed, and such a line reaches past the band and mode
 // columns, so the first four characters are always those two fields and keys cannot run into each
@@ -29,11 +47,29 @@ void DupeIndex::keyOf(QStringView line, Key &key)
     take(qso::Mode);
     const char16_t *const callStart = end;
 
-    // Every character is written and a blank is written over by the next: a branch on each
-    // character would be guessed wrong at every line, as calls differ in length.
-    for (const char16_t *c = call.utf16(); c != call.utf16() + call.size(); ++c) {
-        *end = *c;
-        end += *c != u' ';
+    // Nearly every line holds its call from the first column of Call 1 with only blanks after it,
+    // up to the last column: then the characters that are no blank come first, and the call is
+    // taken as it stands. The columns are looked at four at a time.
+    constexpr int Width = qso::Call1.width();
+    static_assert(Width % 4 == 0 && Width <= 32);
+    std::uint32_t nonBlanks = 0;
+    if (call.size() == Width) {
+        for (int at = 0; at < Width; at += 4) {
+            std::uint64_t fourChars;
+            std::memcpy(&fourChars, call.utf16() + at, sizeof fourChars);
+            nonBlanks |= nonBlanksOf(fourChars) << at;
+        }
+    }
+    if (call.size() == Width && (nonBlanks & (nonBlanks + 1)) == 0) {
+        std::memcpy(end, call.utf16(), sizeof(char16_t) * Width);
+        end += qCountTrailingZeroBits(nonBlanks + 1);
+    } else {
+        // Every character is written and a blank is written over by the next: a branch on each
+        // character would be guessed wrong at every line, as calls differ in length.
+        for (const char16_t *c = call.utf16(); c != call.utf16() + call.size(); ++c) {
+            *end = *c;
+            end += *c != u' ';
+        }
     }
     if (end != callStart)
         key.size = static_cast<int>(end - key.chars.data());

@@ -220,6 +220,8 @@ private Q_SLOTS:
     // powers of two and shrink again.
     void agreesWithAScanOverRandomChanges()
     {
+        // Call 1 is read four columns at a time: a letter after a gap of blanks, in each place of
+        // a group of four, is still part of the call.
         const QStringList calls = {"Q1ABC",
                                    "Q1ABD",
                                    "Q1 ABC",
@@ -227,7 +229,12 @@ private Q_SLOTS:
                                    "ŁÓDŹ",
                                    "",
                                    "ABCDEFGHIJKLMNOPQRST",
-                                   "ABCDEFGHIJKLMNOPQRSTU"};
+                                   "ABCDEFGHIJKLMNOPQRSTU",
+                                   "Q",
+                                   "Q X",
+                                   "Q  X",
+                                   "Q   X",
+                                   "Q    X"};
         // Lines that are no contact: the header, the end, and a QSO line under another marker.
         const QStringList others = {"START-OF-LOG: 3.0", "CALLSIGN: Q1ABC", "END-OF-LOG:",
                                     qsoLine(B20, SSB, "Q1ABC").replace(0, 4, "qso:")};
