@@ -1,13 +1,14 @@
 // The log's pure work at 1,000, 10,000 and 100,000 reports: one QSO line and one ADIF record,
 // the three whole files (Save's Cabrillo file, Load's read with the restore, the ADIF export's
-// file), the recovery journal's record of one Add and its snapshot of the whole log, and the
-// dupe index (its question, the changes that keep it in step with the log, and its rebuild). No
-// window.
+// file), the recovery journal's record of one Add, its snapshot of the whole log and the replay
+// of removals at the next start, and the dupe index (its question, the changes that keep it in
+// step with the log, and its rebuild). No window.
 
 #include "adif/AdifRecord.h"
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
 #include "journal/Journal.h"
+#include "journal/JournalFormat.h"
 #include "log/Bands.h"
 #include "log/DupeIndex.h"
 #include "log/LineCodec.h"
@@ -203,6 +204,36 @@ void BM_JournalSnapshotNoSync(benchmark::State &state)
     journalSnapshot(state, Journal::Sync::Off);
 }
 BENCHMARK(BM_JournalSnapshotNoSync)
+    ->Apply(reportSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The start reading the journal of a run that deleted every report of a log of N, one at a
+// time, each from the middle of what was left: N removals replayed. Each must cost O(log N),
+// not a move of the rows after it.
+void BM_JournalReplayRemovals(benchmark::State &state)
+{
+    const int reports = static_cast<int>(state.range(0));
+    const QStringList log = bench::generateLogLines(reports);
+    QByteArray bytes = journalMagic().toByteArray();
+    bool encoded = encodeSnapshot(bytes, QStringLiteral("SP9-12345"), log);
+    for (qsizetype rows = log.size(); rows > log.size() - reports; --rows)
+        encoded = encoded && encodeRemove(bytes, static_cast<int>(rows / 2));
+    if (!encoded) {
+        state.SkipWithError("the journal could not be made");
+        return;
+    }
+    for (auto _ : state) {
+        const JournalContents read = readJournal(bytes);
+        if (read.recordsRead != reports + 1) {
+            state.SkipWithError("the journal did not read back whole");
+            break;
+        }
+        benchmark::DoNotOptimize(read.lines.size());
+    }
+    state.SetItemsProcessed(state.iterations() * reports);
+}
+BENCHMARK(BM_JournalReplayRemovals)
     ->Apply(reportSizes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,20 +1,22 @@
-// The main window's own commands on big logs, in the real TForm1 shown offscreen: Add with N
+// The main window's own commands on big logs, in the real MainWindow shown offscreen: Add with N
 // lines already in the list (with and without the recovery journal and its sync), a keystroke
 // in Call 1 with the dupe mark, a Delete and a replace in place, and Load of an N-report file
-// until the list shows its last line.
+// until the list shows its last line; and the log list alone, paged through with its keys.
 
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
 #include "journal/Journal.h"
 #include "log/LineCodec.h"
+#include "log/LogList.h"
 #include "log/QsoColumns.h"
+#include "ui/AdifDialog.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryEdit.h"
+#include "ui/HeaderDialog.h"
 #include "ui/LogView.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramWindows.h"
 #include "ui/WindowLook.h"
 
 #include <QAbstractItemView>
@@ -69,21 +71,21 @@ public:
 struct Program {
     SilentDialogs dialogs;
     FixedClock clock;
-    TForm1 form1;
-    TForm2 form2{form1};
-    TForm3 form3{form1, clock};
+    MainWindow mainWindow;
+    HeaderDialog headerDialog{mainWindow};
+    AdifDialog adifDialog{mainWindow, clock};
 
-    explicit Program(Journal *journal = nullptr) : form1(dialogs, journal)
+    explicit Program(Journal *journal = nullptr) : mainWindow(dialogs, journal)
     {
-        form1.setDialogWindows(&form2, &form3);
+        zorv::wireWindows(mainWindow, headerDialog, adifDialog);
     }
 
     bool show()
     {
-        form1.show();
+        mainWindow.show();
         QElapsedTimer waited;
         waited.start();
-        while (!(form1.windowHandle() && form1.windowHandle()->isExposed())) {
+        while (!(mainWindow.windowHandle() && mainWindow.windowHandle()->isExposed())) {
             if (waited.elapsed() > 5000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -127,27 +129,27 @@ constexpr int AddsPerReset = 100;
 void runAdds(benchmark::State &state, bool showLine, Journal *journal = nullptr)
 {
     Program program(journal);
-    TForm1 &form = program.form1;
+    MainWindow &form = program.mainWindow;
     const QStringList log = bench::generateLogLines(static_cast<int>(state.range(0)));
     form.log().replaceAll(log);
-    form.state.HeaderSet = true;
+    form.state.headerGiven = true;
     if (!program.show()) {
         state.SkipWithError("the main window was never shown");
         return;
     }
     const QList<QsoEntry> typed = bench::generateEntries(AddsPerReset);
     PaintCounter painted;
-    form.ListBox1->viewport()->installEventFilter(&painted);
+    form.logView->viewport()->installEventFilter(&painted);
 
     int added = 0;
     for (auto _ : state) {
         const QsoEntry &entry = typed.at(added);
         const int linesBefore = form.log().count();
         painted.paints = 0;
-        form.Edit4->setText(entry.call1);
-        form.Edit9->setText(entry.call2);
-        form.Edit6->setText(entry.number);
-        form.Button4Click();
+        form.call1Edit->setText(entry.call1);
+        form.call2Edit->setText(entry.call2);
+        form.numberEdit->setText(entry.number);
+        form.addReport();
         if (form.log().count() != linesBefore + 1) {
             state.SkipWithError("Add added no line to the list");
             break;
@@ -155,12 +157,12 @@ void runAdds(benchmark::State &state, bool showLine, Journal *journal = nullptr)
         if (showLine) {
             QElapsedTimer waited;
             waited.start();
-            while (painted.paints == 0 || !lastRowInView(form.ListBox1)) {
+            while (painted.paints == 0 || !lastRowInView(form.logView)) {
                 if (waited.elapsed() > 10000)
                     break;
                 QCoreApplication::processEvents();
             }
-            if (painted.paints == 0 || !lastRowInView(form.ListBox1)) {
+            if (painted.paints == 0 || !lastRowInView(form.logView)) {
                 state.SkipWithError("the list never showed the added line");
                 break;
             }
@@ -174,7 +176,7 @@ void runAdds(benchmark::State &state, bool showLine, Journal *journal = nullptr)
             state.ResumeTiming();
         }
     }
-    form.ListBox1->viewport()->removeEventFilter(&painted);
+    form.logView->viewport()->removeEventFilter(&painted);
     if (program.dialogs.boxes > 0)
         state.SkipWithError("Add showed a message box");
     state.SetItemsProcessed(state.iterations());
@@ -233,11 +235,11 @@ struct ShownLog {
 
     explicit ShownLog(int reports) : lines(bench::generateLogLines(reports))
     {
-        program.form1.log().replaceAll(lines);
-        program.form1.state.HeaderSet = true;
+        program.mainWindow.log().replaceAll(lines);
+        program.mainWindow.state.headerGiven = true;
         shown = program.show();
     }
-    TForm1 &form() { return program.form1; }
+    MainWindow &form() { return program.mainWindow; }
     int firstReportRow() const
     {
         for (int row = 0; row < lines.size(); ++row) {
@@ -265,23 +267,23 @@ void BM_Call1Keystroke(benchmark::State &state)
         return;
     }
     const int first = log.firstReportRow();
-    TForm1 &form = log.form();
-    form.Edit4->setFocus();
+    MainWindow &form = log.form();
+    form.call1Edit->setFocus();
     // A call that is in the log on the band and mode of its line, but for its last letter.
     const QString call = cut(log.lines.at(first), qso::Call1).trimmed();
-    form.Edit4->setText(call.chopped(1));
+    form.call1Edit->setText(call.chopped(1));
     QCoreApplication::processEvents();
     const QString last = call.right(1);
     bool letter = true;
     for (auto _ : state) {
         if (letter)
-            typeKey(form.Edit4, last.at(0).toUpper().unicode(), last);
+            typeKey(form.call1Edit, last.at(0).toUpper().unicode(), last);
         else
-            typeKey(form.Edit4, Qt::Key_Backspace, QString());
+            typeKey(form.call1Edit, Qt::Key_Backspace, QString());
         QCoreApplication::processEvents();
         letter = !letter;
     }
-    if (form.Edit4->text() != call && form.Edit4->text() != call.chopped(1))
+    if (form.call1Edit->text() != call && form.call1Edit->text() != call.chopped(1))
         state.SkipWithError("the keys did not reach Call 1");
     state.SetItemsProcessed(state.iterations());
 }
@@ -300,7 +302,7 @@ void BM_Delete(benchmark::State &state)
         state.SkipWithError("the main window was never shown");
         return;
     }
-    TForm1 &form = log.form();
+    MainWindow &form = log.form();
     log.program.dialogs.answer = Dialogs::Answer::Yes;
     const int row = form.log().count() / 2;
     for (auto _ : state) {
@@ -333,13 +335,13 @@ void BM_Replace(benchmark::State &state)
         state.SkipWithError("the main window was never shown");
         return;
     }
-    TForm1 &form = log.form();
+    MainWindow &form = log.form();
     const int row = form.log().count() / 2;
     int number = 0;
     for (auto _ : state) {
         form.takeBackReport(row);
-        form.Edit6->setText(QString::number(++number % 1000));
-        form.Button4Click();
+        form.numberEdit->setText(QString::number(++number % 1000));
+        form.addReport();
         QCoreApplication::processEvents();
     }
     if (form.correcting() || log.program.dialogs.boxes > 0 ||
@@ -352,6 +354,63 @@ BENCHMARK(BM_Replace)
     ->Arg(1000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The log list alone, set up as the main window sets it up, with N lines, shown and focused:
+// Page Down and Page Up in turn from the middle, each moving the cursor and scrolling a page,
+// until the list has painted. Under X with the accessibility bus (as a screen reader runs),
+// each key also tells the reader the line under the cursor.
+void BM_ListPage(benchmark::State &state)
+{
+    LogList log;
+    log.replaceAll(bench::generateLogLines(static_cast<int>(state.range(0))));
+    LogView view;
+    view.setFont(look::logFont());
+    view.setRowHeight(14);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setSelectionMode(QAbstractItemView::SingleSelection);
+    view.setModel(log.model());
+    view.setSelectionModel(log.selectionModel());
+    view.resize(577, 177);
+    view.show();
+    view.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(view.windowHandle() && view.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    view.setFocus();
+    log.select(log.count() / 2);
+    QCoreApplication::processEvents();
+    if (!view.hasFocus()) {
+        state.SkipWithError("the list never had the focus");
+        return;
+    }
+    PaintCounter painted;
+    view.viewport()->installEventFilter(&painted);
+
+    bool down = true;
+    for (auto _ : state) {
+        const int before = log.selectedRow();
+        painted.paints = 0;
+        typeKey(&view, down ? Qt::Key_PageDown : Qt::Key_PageUp, QString());
+        waited.restart();
+        while (painted.paints == 0 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents();
+        if (painted.paints == 0 || log.selectedRow() == before) {
+            state.SkipWithError("the page key moved or painted nothing");
+            break;
+        }
+        down = !down;
+    }
+    view.viewport()->removeEventFilter(&painted);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ListPage)
+    ->ArgName("reports")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
 // Load through the open dialog, until the list has painted with its last line in view.
@@ -367,32 +426,32 @@ void BM_Load(benchmark::State &state)
     }
 
     Program program;
-    TForm1 &form = program.form1;
+    MainWindow &form = program.mainWindow;
     if (!program.show()) {
         state.SkipWithError("the main window was never shown");
         return;
     }
     program.dialogs.openName = fileName;
     PaintCounter painted;
-    form.ListBox1->viewport()->installEventFilter(&painted);
+    form.logView->viewport()->installEventFilter(&painted);
 
     for (auto _ : state) {
-        form.state.LogUnsaved = false;
+        form.state.logUnsaved = false;
         painted.paints = 0;
-        form.Button6Click();
+        form.loadLog();
         QElapsedTimer waited;
         waited.start();
-        while (painted.paints == 0 || !lastRowInView(form.ListBox1)) {
+        while (painted.paints == 0 || !lastRowInView(form.logView)) {
             if (waited.elapsed() > 10000)
                 break;
             QCoreApplication::processEvents();
         }
-        if (painted.paints == 0 || !lastRowInView(form.ListBox1)) {
+        if (painted.paints == 0 || !lastRowInView(form.logView)) {
             state.SkipWithError("the list never showed its last line");
             break;
         }
     }
-    form.ListBox1->viewport()->removeEventFilter(&painted);
+    form.logView->viewport()->removeEventFilter(&painted);
     if (program.dialogs.boxes > 0)
         state.SkipWithError("Load showed a message box");
     if (form.log().count() <= reports)

@@ -46,7 +46,7 @@ def show(ns):
     return f"{ns / 1e6:.1f} ms"
 
 
-times = {**medians("core.json"), **medians("window.json")}
+times = {**medians("core.json"), **medians("window.json"), **medians("logcheck.json")}
 
 
 def row(label, bench, goal, met, sizes=SIZES):
@@ -72,6 +72,8 @@ row("Add in the main window, list repainted", "BM_Add",
 row("Add handler alone (for comparison)", "BM_AddHandler", "same", lambda v: v[2] < 1e6 and v[2] <= 2 * v[0])
 row("Load into the main window until its last line shows", "BM_Load", "< 300 ms at 100,000",
     lambda v: v[2] < 300e6)
+row("Page Down or Up in the log list, painted", "BM_ListPage",
+    "< 16 ms at 100,000 and ≤ 2 × the 1,000 figure", lambda v: v[2] < 16e6 and v[2] <= 2 * v[0])
 row("Recovery journal: one Add recorded and synced", "BM_JournalAppend",
     "≤ 2 × the 1,000 figure", lambda v: v[2] <= 2 * v[0])
 row("Recovery journal: one Add recorded, no sync (for comparison)", "BM_JournalAppendNoSync",
@@ -80,6 +82,15 @@ row("Recovery journal: snapshot of the whole log, synced", "BM_JournalSnapshot",
     "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 row("Recovery journal: snapshot, no sync (for comparison)", "BM_JournalSnapshotNoSync", "same",
     lambda v: v[2] < 100e6)
+row("Recovery journal read at the start: N removals replayed", "BM_JournalReplayRemovals",
+    "< 200 ms at 100,000 and ≤ 20 × the 10,000 figure", lambda v: v[2] < 200e6 and v[2] <= 20 * v[1])
+
+row("Check of the whole log, no call data", "BM_CheckLog/data:0", "< 100 ms at 100,000",
+    lambda v: v[2] < 100e6)
+row("Check of the whole log, with country and SCP data", "BM_CheckLog/data:1",
+    "< 100 ms at 100,000", lambda v: v[2] < 100e6)
+row("The call data's answers alone (for comparison)", "BM_CallDataAlone", "(reported)",
+    lambda v: True)
 
 row("Add with the journal, no sync", "BM_AddWithJournal/sync:0", "< 1 ms at 100,000",
     lambda v: v[-1] < 1e6, sizes=[1000, 100000])
@@ -91,6 +102,57 @@ row("Delete of a report in the list, answered Yes", "BM_Delete", "< 5 ms", lambd
     sizes=[1000, 100000])
 row("Replace: a report taken back, changed, put in its place", "BM_Replace", "< 5 ms",
     lambda v: max(v) < 5e6, sizes=[1000, 100000])
+
+
+def call_data_table():
+    """The call data's rows, from calls.json: a keystroke's median and 99th percentile, the log's
+    call index at a Load and at its build, its changes, and the worker's read of both files."""
+    path = results / "calls.json"
+    if not path.exists():
+        return
+    found = {b["run_name"]: b for b in json.loads(path.read_text())["benchmarks"]
+             if b.get("aggregate_name") == "median"}
+
+    def time_of(name):
+        b = found.get(name)
+        return None if b is None else b["real_time"] * TO_NS[b["time_unit"]]
+
+    def counter_of(name, key):
+        b = found.get(name)
+        return None if b is None or key not in b else b[key] * 1e3  # µs to ns
+
+    def line(label, values, goal, met=None):
+        verdict = "" if met is None else (
+            "n/a" if None in values else ("met" if met(values) else "missed"))
+        print(f"| {label} | " + " | ".join(show(v) for v in values) + f" | {goal} | {verdict} |")
+
+    keystroke = [f"BM_CallKeystroke/reports:{n}/manual_time" for n in SIZES]
+    print("\n| Call data (median of the runs) | 1,000 | 10,000 | 100,000 | Goal | |")
+    print("|---|---|---|---|---|---|")
+    line("A keystroke in a call field: country and check-partial, median",
+         [counter_of(k, "p50_us") for k in keystroke], "< 0.2 ms", lambda v: max(v) < 0.2e6)
+    line("The same, 99th percentile", [counter_of(k, "p99_us") for k in keystroke], "< 0.2 ms",
+         lambda v: max(v) < 0.2e6)
+    line("The log's call index at a Load (it only takes the lines)",
+         [time_of(f"BM_LogCallIndexReset/reports:{n}") for n in SIZES], "a few ms at 100,000",
+         lambda v: v[2] < 3e6)
+    line("The log's call index built (first question, or when the window is idle)",
+         [time_of(f"BM_LogCallIndexBuild/reports:{n}") for n in SIZES], "(reported)")
+    for label, name in [("Its Add", "Append"), ("Its correction", "Replace"),
+                        ("Its Delete of the first report", "RemoveFirst")]:
+        line(label, [time_of(f"BM_LogCallIndex{name}/reports:{n}") for n in SIZES], "< 10 µs",
+             lambda v: max(v) < 10e3)
+    whole = time_of("BM_LoadCallData/real_time")
+    parts = [time_of(n) for n in ["BM_ReadCountryFile", "BM_BuildCountryTable",
+                                  "BM_ReadCallDatabase", "BM_BuildCallDatabaseIndex"]]
+    if whole is not None:
+        print(f"| Both real files read and indexed, in the worker thread | {show(whole)} | | "
+              f"| (reported) | |")
+        print("| Of which: country file read, its table, call database read, its index | "
+              + " / ".join(show(p) for p in parts) + " | | | | |")
+
+
+call_data_table()
 
 start = key_values("startup.txt")
 if start:

@@ -28,7 +28,9 @@ export XDG_RUNTIME_DIR=$runtime
 gbench=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
         --benchmark_out_format=json)
 "$build/bench/bench-core" "${gbench[@]}" --benchmark_out="$out/core.json"
+"$build/bench/bench-calls" "${gbench[@]}" --benchmark_out="$out/calls.json"
 "$build/bench/bench-window" "${gbench[@]}" --benchmark_out="$out/window.json"
+"$build/bench/bench-logcheck" "${gbench[@]}" --benchmark_out="$out/logcheck.json"
 bench/startup.sh "$build" 21 | tee "$out/startup.txt"
 BUILD_DIR=$build bench/compare-tqsl.sh | tee "$out/tqsl.txt"
 

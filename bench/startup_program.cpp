@@ -13,5 +13,5 @@ int main(int argc, char *argv[])
     zorv::setUpApplication();
     zorv::ProgramWindows windows;
     windows.show();
-    return zorv::bench::reportShown(windows.Form1, entry);
+    return zorv::bench::reportShown(windows.mainWindow, entry);
 }

@@ -27,6 +27,13 @@ function(zorv_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test zorv_options)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} -nocrashhandler)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;QT_FATAL_CRITICALS=1")
+    set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C QT_FATAL_CRITICALS=1)
+    if(WIN32 AND CMAKE_CROSSCOMPILING)
+        # Under Wine: a Windows program gets a QT_ variable only when it is set as WINEQT_; and
+        # Qt writes the test log to a debugger rather than to standard output unless told
+        # otherwise, as Wine's standard output is no Windows console.
+        list(APPEND environment WINEQT_QPA_PLATFORM=offscreen WINEQT_FATAL_CRITICALS=1
+                                WINEQT_FORCE_STDERR_LOGGING=1)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()

@@ -42,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const JournalContents read = readJournal(bytes);
     FUZZ_CHECK(read.bytesValid >= 0 && read.bytesValid <= bytes.size());
+    // Something follows the bytes read exactly when reading stopped short of the end.
+    FUZZ_CHECK((read.tail == JournalContents::Tail::None) == (read.bytesValid == bytes.size()) ||
+               read.status == JournalContents::Status::Foreign);
     // Every line takes at least the four bytes of its length: no count in the bytes makes more.
     FUZZ_CHECK(read.lines.size() <= bytes.size() / 4);
     checkStatus(bytes, read);

@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(fuzz_cabrillo_read fuzz_adif_record fuzz_qso_line fuzz_journal_read)
+targets=(fuzz_cabrillo_read fuzz_adif_record fuzz_qso_line fuzz_journal_read fuzz_cty_read
+         fuzz_scp_search fuzz_log_check)
 
 packages=(clang libclang-rt-14-dev cmake ninja-build qt6-base-dev)
 missing=()

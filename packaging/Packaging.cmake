@@ -23,12 +23,18 @@ if(ZORV_BUILD_GUI)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${zorv_packaging_dir}/${ZORV_APP_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    # The Cabrillo log's file type (*.cbr, or "START-OF-LOG:" at its start), which the desktop
+    # entry opens.
+    install(FILES ${zorv_packaging_dir}/${ZORV_APP_ID}.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
     # The emblem cut free of its background in every size menus ask for (see make-icon.sh).
     install(DIRECTORY ${zorv_packaging_dir}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
     install(FILES ${zorv_packaging_dir}/copyright DESTINATION ${zorv_docdir})
 
     # The manual page and the changelog go in compressed, as Debian wants them; -n keeps the
     # file's name and time out of the gzip header, so the same text gives the same bytes.
+    # Make, unlike Ninja, makes no folder for a command's output.
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
     set(zorv_compressed)
     foreach(text ZORVContest_SWL.1 changelog)
         set(compressed ${PROJECT_BINARY_DIR}/packaging/${text}.gz)

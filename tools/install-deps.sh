@@ -11,10 +11,14 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ qt6-base-dev libbenchmark-dev dpkg-dev
-    # run: Qt's own Polish texts, the fonts the windows use
-    qt6-translations-l10n fonts-liberation fonts-dejavu-core
+    # run: Qt's own Polish texts, the fonts the windows use, the country file and call database
+    qt6-translations-l10n fonts-liberation fonts-dejavu-core hamradio-files
     # end-to-end tests: a virtual display, real keys and clicks, screenshots
     xvfb xdotool x11-utils x11-xkb-utils imagemagick libx11-dev
+    # what a screen reader reads: the accessibility bus, its Python client, Orca itself
+    at-spi2-core dbus-x11 python3-pyatspi orca
+    # how a desktop opens a log: the file types, the desktop entries, the default program
+    shared-mime-info desktop-file-utils libglib2.0-bin
 )
 [ $# -eq 0 ] || packages=("$@")
 

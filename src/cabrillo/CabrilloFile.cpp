@@ -2,8 +2,10 @@
 
 #include "log/Bands.h"
 #include "log/LineCodec.h"
+#include "log/LogLimits.h"
 #include "log/QsoColumns.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace zorv {
@@ -19,6 +21,16 @@ bool holdsTimeDigits(const QString &line)
 {
     const QString hourMinute = cut(line, qso::HourMinute);
     return hourMinute.size() == qso::HourMinute.width() && isAsciiDigits(hourMinute);
+}
+
+LoadOutcome tooLarge()
+{
+    LoadOutcome outcome;
+    outcome.tooLarge = true;
+    outcome.error = QStringLiteral("the file holds more than a log can: %1 lines, %2 characters")
+                        .arg(logLimits.lines)
+                        .arg(logLimits.characters);
+    return outcome;
 }
 } // namespace
 
@@ -54,13 +66,18 @@ std::optional<RestoreValues> restoreFromLastLine(const QString &line)
 
 LoadOutcome readCabrillo(const QString &fileName)
 {
+    // A file too large for any log is not read into memory at all.
+    if (QFileInfo(fileName).size() > MaxLogFileBytes)
+        return tooLarge();
     const ReadResult read = readWholeFile(fileName);
     if (!read.ok)
-        return {false, read.error, {}, std::nullopt};
+        return {false, read.error, false, {}, std::nullopt};
 
     LoadOutcome outcome;
-    outcome.ok = true;
     outcome.lines = linesFromFile(decodeLines(read.bytes));
+    if (!logLimits.holds(outcome.lines.size(), characterCount(outcome.lines)))
+        return tooLarge();
+    outcome.ok = true;
     if (!outcome.lines.isEmpty())
         outcome.restore = restoreFromLastLine(outcome.lines.constLast());
     return outcome;

@@ -36,7 +36,10 @@ std::optional<RestoreValues> restoreFromLastLine(const QString &line);
 
 struct LoadOutcome {
     bool ok = false;
-    QString error;     // why the file could not be read, when !ok
+    QString error; // why the file could not be read, when !ok
+    // !ok because the file holds more than a log can (see log/LogLimits.h); error then says
+    // so in English.
+    bool tooLarge = false;
     QStringList lines; // the log list to show, without "END-OF-LOG:" lines
     // From the last of lines; nothing when lines is empty or its last is no QSO line.
     std::optional<RestoreValues> restore;

@@ -35,7 +35,12 @@ constexpr std::array<Table, 8> Tables = makeTables();
 
 quint32 crc32(QByteArrayView bytes)
 {
-    quint32 crc = 0xFFFFFFFFu;
+    return Crc32().add(bytes).value();
+}
+
+Crc32 &Crc32::add(QByteArrayView bytes)
+{
+    quint32 crc = register_;
     const char *data = bytes.data();
     qsizetype left = bytes.size();
     for (; left >= 8; left -= 8, data += 8) {
@@ -48,7 +53,8 @@ quint32 crc32(QByteArrayView bytes)
     }
     for (; left > 0; --left, ++data)
         crc = Tables[0][(crc ^ static_cast<unsigned char>(*data)) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    register_ = crc;
+    return *this;
 }
 
 } // namespace zorv

@@ -1,11 +1,18 @@
 #include "journal/JournalFolder.h"
 
+#include "cabrillo/FileNames.h"
+#include "journal/LockedFile.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace zorv {
 
 namespace {
 const QLatin1String JournalSuffix(".zjournal");
+
+// The longest name a file system takes (NAME_MAX on Linux, in bytes).
+constexpr qsizetype MaxNameBytes = 255;
 
 QString attemptSuffix(int attempt)
 {
@@ -15,14 +22,29 @@ QString attemptSuffix(int attempt)
 
 QString defaultJournalFolder()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state)) {
-        QString home = qEnvironmentVariable("HOME");
-        if (home.isEmpty())
-            home = QDir::homePath();
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString home = qEnvironmentVariable("HOME");
+    const bool variablesHelp = QDir::isAbsolutePath(state) || QDir::isAbsolutePath(home);
+    return journalFolderFor(state, home, variablesHelp ? QString() : homeFromPasswordDatabase());
+}
+
+QString journalFolderFor(const QString &stateHome, const QString &home, const QString &passwordHome)
+{
+    QString state;
+    if (QDir::isAbsolutePath(stateHome))
+        state = stateHome;
+    else if (QDir::isAbsolutePath(home))
         state = home + QLatin1String("/.local/state");
-    }
+    else if (QDir::isAbsolutePath(passwordHome))
+        state = passwordHome + QLatin1String("/.local/state");
+    else
+        return QString();
     return QDir::cleanPath(state + QLatin1String("/zorvcontest-swl"));
+}
+
+QLatin1String journalSuffix()
+{
+    return JournalSuffix;
 }
 
 QString journalFileName(const QDateTime &started, qint64 pid, int attempt)
@@ -36,10 +58,22 @@ bool isJournalFileName(const QString &fileName)
     return fileName.endsWith(JournalSuffix);
 }
 
-QString setAsideFileName(const QDateTime &when, int attempt)
+QString setAsideFolderName(const QDateTime &when, int attempt)
 {
     return QLatin1String("set-aside-") + when.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")) +
-           attemptSuffix(attempt) + QLatin1String(".cbr");
+           attemptSuffix(attempt);
+}
+
+QString setAsideLogName(const QString &call)
+{
+    QString name = proposedFileName(call, QStringLiteral(".cbr"));
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0))
+            c = QLatin1Char('_');
+    }
+    if (call.isEmpty() || QFile::encodeName(name).size() > MaxNameBytes)
+        return QStringLiteral("log.cbr");
+    return name;
 }
 
 QString damagedFileName(const QString &fileName, int attempt)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "log/LogLimits.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -24,7 +26,7 @@
 //     Call      call                              the call field changed
 //
 // A crash while a record is being written leaves its start on disk; it fails its length or its
-// CRC, and reading stops in front of it. Pure: no I/O.
+// CRC, and reading stops in front of it. Pure: the bytes come through a JournalSource.
 namespace zorv {
 
 enum class JournalRecord : quint8 { Snapshot = 1, Append = 2, Replace = 3, Remove = 4, Call = 5 };
@@ -45,27 +47,52 @@ struct JournalContents {
     enum class Status {
         // Not a journal: the bytes do not begin with the magic line.
         Foreign,
-        // The magic line or a start of it, then at most the torn start of the first record:
-        // a journal whose first change never completed. It holds nothing.
+        // The magic line or a start of it, then nothing or what a crash leaves of a first record
+        // (tail Torn): a journal whose first change never completed. It holds nothing.
         Empty,
-        // Our magic line and a whole first record that fails its CRC or is no snapshot: a
-        // journal damaged on disk, nothing of it readable.
+        // Our magic line, then in place of a first record bytes no crash leaves (tail Damaged):
+        // damage on disk, a first record that is no snapshot or holds more than a log can, or
+        // bytes that could not be read. Nothing of it is readable.
         Damaged,
         // At least the first record read: lines and call as after the last record read.
         Ok,
     };
+    // What follows the records read.
+    enum class Tail {
+        None,
+        // What a crash leaves while a record is being written: its start, cut by the end of the
+        // file, or zero bytes where it was to be. It held no completed change.
+        Torn,
+        // Bytes no crash leaves: damage on disk, a record of another writer, a change beyond
+        // what a log holds, or bytes that could not be read. Whole changes may follow it, so
+        // these bytes must not be thrown away.
+        Damaged,
+    };
     Status status = Status::Empty;
+    Tail tail = Tail::None;
     QStringList lines;
     QString call;
     int recordsRead = 0;
-    // The magic line and the records read; whatever follows is torn or damaged.
+    // The magic line and the records read; the tail follows.
     qsizetype bytesValid = 0;
 };
 
-// Replays the records of bytes in order and stops in front of the first one that is torn,
-// fails its CRC or cannot apply (an unknown kind, a row outside the list, a text that is no
-// valid UTF-8, bytes left over in its payload). Never allocates more than a small multiple of
-// bytes.size(), whatever the lengths and counts in the bytes say.
-JournalContents readJournal(QByteArrayView bytes);
+// Where readJournal takes a journal's bytes from: a file is read a record at a time, never
+// whole.
+class JournalSource {
+public:
+    virtual ~JournalSource() = default;
+    virtual qint64 size() const = 0;
+    // Reads count bytes at offset into to, all of them, or returns false.
+    virtual bool read(qint64 offset, char *to, qsizetype count) = 0;
+};
+
+// Replays the records in order and stops in front of the first one that is torn, fails its CRC
+// or cannot apply (an unknown kind, a row outside the list, a text that is no valid UTF-8, bytes
+// left over in its payload, a list or a call beyond what limits let a log hold). Whatever the
+// lengths and counts in the bytes say, it holds at most one record and the list it builds, both
+// bounded by limits, and takes time in proportion to the bytes it reads.
+JournalContents readJournal(JournalSource &source, const LogLimits &limits = logLimits);
+JournalContents readJournal(QByteArrayView bytes, const LogLimits &limits = logLimits);
 
 } // namespace zorv

@@ -14,12 +14,46 @@
 namespace zorv {
 
 namespace {
-// Far beyond any log typed by hand (a 100,000-line log takes 8 MB): a bigger file is no
-// journal of ours, and is not read into memory.
-constexpr qsizetype MaxJournalBytes = qsizetype(1) << 30;
+// Beyond any journal of ours, which holds a snapshot, at most as much again in other records
+// (see JournalBounds) and one record more, each at most 388 MiB for a log at its limits. A bigger
+// file is not read.
+constexpr qint64 MaxJournalBytes = qint64(2) << 30;
 
 // Attempts at a free name before giving up: each taken name is a file already set aside.
 constexpr int NameAttempts = 1000;
+
+// A locked journal, read a piece at a time; only what it held when it was locked is read.
+// Small reads, a record's header or a small record, come from one read ahead: a journal of many
+// small changes would otherwise take two system calls for each.
+class LockedFileSource final : public JournalSource {
+public:
+    LockedFileSource(const LockedFile &file, qint64 size) : file_(file), size_(size) {}
+    qint64 size() const override { return size_; }
+    bool read(qint64 offset, char *to, qsizetype count) override
+    {
+        QString error;
+        if (count > ReadAhead)
+            return file_.readAt(offset, to, count, error);
+        if (offset < aheadAt_ || offset + count > aheadAt_ + ahead_.size()) {
+            ahead_.resize(std::min<qint64>(ReadAhead, size_ - offset));
+            aheadAt_ = offset;
+            if (ahead_.size() < count ||
+                !file_.readAt(offset, ahead_.data(), ahead_.size(), error)) {
+                ahead_.clear();
+                return false;
+            }
+        }
+        std::copy_n(ahead_.constData() + (offset - aheadAt_), count, to);
+        return true;
+    }
+
+private:
+    static constexpr qsizetype ReadAhead = 64 * 1024;
+    const LockedFile &file_;
+    qint64 size_;
+    QByteArray ahead_;
+    qint64 aheadAt_ = 0;
+};
 
 QString folderOf(const QString &fileName)
 {
@@ -37,22 +71,32 @@ QByteArray utf8FileBytes(const QStringList &lines)
     return bytes;
 }
 
-// Renames fileName out of the scan's way, to the first free "....damaged" name; the name it
-// has afterwards.
-QString setAsideDamaged(const QString &fileName, LockedFile *held)
+// Renames fileName out of the scan's way, to the first free "....damaged" name: true with
+// newName set, or false with error.
+bool setAsideDamaged(const QString &fileName, LockedFile *held, QString &newName, QString &error)
 {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QString newName = damagedFileName(fileName, attempt);
+        newName = damagedFileName(fileName, attempt);
         bool exists = false;
-        QString error;
         const bool renamed = held ? held->rename(newName, exists, error)
                                   : renameWithoutReplacing(fileName, newName, exists, error);
         if (renamed)
-            return newName;
+            return true;
         if (!exists)
-            break;
+            return false;
     }
-    return fileName;
+    error = QStringLiteral("no free name");
+    return false;
+}
+
+void noteDamaged(OrphanScan &scan, const QString &fileName, LockedFile *held)
+{
+    QString newName;
+    QString error;
+    if (setAsideDamaged(fileName, held, newName, error))
+        scan.damagedFiles << newName;
+    else
+        scan.notSetAside.append({fileName, error});
 }
 } // namespace
 
@@ -71,12 +115,31 @@ bool OrphanJournal::takeInto(Journal &journal)
         error_ = journal.errorString();
         return false;
     }
-    // Should the removal fail, the lines are safe in journal; the next start offers the old
-    // file once more.
+    // Should this fail, the lines are safe in journal; the next start offers the old file once
+    // more.
+    release();
+    return true;
+}
+
+bool OrphanJournal::release()
+{
     const QString folder = folderOf(fileName());
     QString error;
-    if (file_.removeAndClose(error))
-        syncFolder(folder, error);
+    if (isDamaged()) {
+        QString keptAs;
+        const bool renamed = setAsideDamaged(fileName(), &file_, keptAs, error);
+        if (!renamed) {
+            error_ = QDir::toNativeSeparators(fileName()) + QLatin1String(": ") + error;
+            file_.close();
+            return false;
+        }
+        keptAs_ = keptAs;
+        file_.close();
+    } else if (!file_.removeAndClose(error)) {
+        error_ = QDir::toNativeSeparators(fileName()) + QLatin1String(": ") + error;
+        return false;
+    }
+    syncFolder(folder, error);
     return true;
 }
 
@@ -88,14 +151,16 @@ SetAsideResult OrphanJournal::setAside(const QDateTime &when)
         return result;
     }
     const QDir folder(folderOf(fileName()));
-    // The name is taken first, empty, so that another copy setting a journal aside in the
-    // same second cannot write over the file: the save below replaces only this empty one.
-    QString name;
-    for (int attempt = 0; attempt < NameAttempts && name.isEmpty(); ++attempt) {
-        const QString candidate = folder.filePath(setAsideFileName(when, attempt));
-        switch (reserveFileName(candidate, result.error)) {
+    const QString logName = setAsideLogName(contents_.call);
+    // A folder of its own is taken first, so that another copy setting a journal aside in the
+    // same second takes the next one.
+    QString place;
+    for (int attempt = 0; attempt < NameAttempts && place.isEmpty(); ++attempt) {
+        const QString candidate = folder.filePath(setAsideFolderName(when, attempt));
+        result.fileName = QDir(candidate).filePath(logName);
+        switch (reserveFolder(candidate, result.error)) {
         case Reserve::Reserved:
-            name = candidate;
+            place = candidate;
             break;
         case Reserve::NameTaken:
             break;
@@ -103,37 +168,43 @@ SetAsideResult OrphanJournal::setAside(const QDateTime &when)
             return result;
         }
     }
-    if (name.isEmpty()) {
-        result.error = QStringLiteral("No free name for a log in %1.").arg(folder.path());
+    if (place.isEmpty()) {
+        result.error = QStringLiteral("no free name");
         return result;
     }
 
     const QStringList fileLines = linesForSave(contents_.lines);
-    SaveOutcome written = writeLinesAtomically(name, fileLines);
-    if (written.kind == SaveOutcome::UnencodableLine) {
-        result.windows1250 = false;
-        written = writeFileAtomically(name, utf8FileBytes(fileLines));
-    }
-    // The file's data is synced by the save; its name must be too before the journal goes.
-    if (written.kind != SaveOutcome::Saved || !syncFolder(folder.path(), written.error)) {
-        QFile::remove(name);
-        result.error = written.error;
+    QByteArray bytes;
+    LineEncoder windows1250;
+    result.windows1250 =
+        std::all_of(fileLines.cbegin(), fileLines.cend(),
+                    [&](const QString &line) { return windows1250.append(bytes, line); });
+    if (!result.windows1250)
+        bytes = utf8FileBytes(fileLines);
+    // The file's data is synced as it is written; its name and its folder's must be too
+    // before the journal goes.
+    if (!writeNewFile(result.fileName, bytes, result.error) || !syncFolder(place, result.error) ||
+        !syncFolder(folder.path(), result.error)) {
+        QFile::remove(result.fileName);
+        QDir().rmdir(place);
         return result;
     }
 
-    QString error;
-    if (file_.removeAndClose(error))
-        syncFolder(folder.path(), error);
+    release();
     result.ok = true;
-    result.fileName = name;
     return result;
 }
 
 OrphanScan findOrphans(const QString &folder)
 {
     OrphanScan scan;
+    if (folder.isEmpty()) // no home, no journal: never the working folder
+        return scan;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.zjournal")},
+    QString notTightened;
+    keepFolderPrivate(folder, notTightened); // one made by an older version may be open to all
+    giveUtf8Names(folder, journalSuffix());
+    const QStringList names = dir.entryList({QLatin1Char('*') + journalSuffix()},
                                             QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QString &name : names) {
         if (!isJournalFileName(name))
@@ -145,19 +216,19 @@ OrphanScan findOrphans(const QString &folder)
         case LockedFile::Result::Locked:
             break;
         case LockedFile::Result::Unreadable:
-            scan.damagedFiles << setAsideDamaged(fileName, nullptr);
+            noteDamaged(scan, fileName, nullptr);
             continue;
         default: // a running copy's journal, gone meanwhile, or no file to read: not ours
             continue;
         }
 
-        QByteArray bytes;
-        if (!file.readAll(bytes, MaxJournalBytes, error)) {
-            scan.damagedFiles << setAsideDamaged(fileName, &file);
+        qint64 size = 0;
+        if (!file.size(size, error) || size > MaxJournalBytes) {
+            noteDamaged(scan, fileName, &file);
             continue;
         }
-        JournalContents contents = readJournal(bytes);
-        bytes = QByteArray();
+        LockedFileSource source(file, size);
+        JournalContents contents = readJournal(source);
         switch (contents.status) {
         case JournalContents::Status::Ok:
             scan.orphans.push_back(OrphanJournal(std::move(file), std::move(contents)));
@@ -167,7 +238,7 @@ OrphanScan findOrphans(const QString &folder)
             break;
         case JournalContents::Status::Foreign:
         case JournalContents::Status::Damaged:
-            scan.damagedFiles << setAsideDamaged(fileName, &file);
+            noteDamaged(scan, fileName, &file);
             break;
         }
     }

@@ -19,7 +19,9 @@ struct OrphanScan;
 
 struct SetAsideResult {
     bool ok = false;
-    QString fileName; // the Cabrillo file written, beside the journal
+    // The Cabrillo file written, in a folder of its own beside the journal; or, when !ok, the
+    // file it was to be.
+    QString fileName;
     // False when a line Windows-1250 cannot hold made the file UTF-8: no line is ever dropped,
     // though Load then reads that file as Windows-1250.
     bool windows1250 = true;
@@ -47,15 +49,27 @@ public:
 
     bool isHeld() const { return file_.isOpen(); }
 
+    // Whether bytes after the changes read are no torn end of a crash but damage (on disk, or
+    // a change beyond what a log holds): whole changes may be among them, unread. Such a journal
+    // is never removed: takeInto and setAside keep it as "....damaged" (keptAs()) instead, and
+    // the user is to be told before answering.
+    bool isDamaged() const { return contents_.tail == JournalContents::Tail::Damaged; }
+    // The name a damaged journal was kept under by takeInto or setAside; empty before, for a
+    // journal that was not damaged, and when it could not be renamed (errorString()).
+    const QString &keptAs() const { return keptAs_; }
+
     // Yes: the lines and the call become the running program's unsaved log. They are recorded
-    // in journal (a snapshot) before the old journal is removed, so that at every instant one
-    // of the two files holds them. False, the old journal still held, when the snapshot failed
-    // (errorString()). The caller puts lines() and call() into the log list and the call field.
+    // in journal (a snapshot) before the old journal is removed (or kept, when damaged), so that
+    // at every instant one of the two files holds them. False, the old journal still held, when
+    // the snapshot failed (errorString()). True once the lines are in journal, also when the old
+    // journal could then be neither removed nor kept (errorString() says so; the next start
+    // offers it again). The caller puts lines() and call() into the log list and the call field.
     bool takeInto(Journal &journal);
 
     // No: the lines, closed by "END-OF-LOG:", become a Cabrillo file that Load can read, named
-    // after when (see setAsideFileName), beside the journal and never in place of another
-    // file; then the journal is removed. The program never deletes that file.
+    // after the call in a new folder named after when (see setAsideFolderName), beside the
+    // journal; then the journal is removed (or kept, when damaged). The file and its folder are
+    // the user's alone (modes 0600 and 0700), and the program never deletes them.
     SetAsideResult setAside(const QDateTime &when = QDateTime::currentDateTime());
 
     // Esc: the journal stays as it is, and the next start asks again.
@@ -66,10 +80,14 @@ public:
 private:
     friend OrphanScan findOrphans(const QString &folder);
     OrphanJournal(LockedFile file, JournalContents contents);
+    // Ends the hold once the lines are safe elsewhere: removes the journal, or keeps it as
+    // "....damaged" when it is damaged. False, the journal left where it is, when that failed.
+    bool release();
 
     LockedFile file_;
     JournalContents contents_;
     QDateTime lastChange_;
+    QString keptAs_;
     QString error_;
 };
 
@@ -80,6 +98,13 @@ struct OrphanScan {
     // that no scan reads it again ("....zjournal.damaged"), by the name they have now; for the
     // program to name them to the user.
     QStringList damagedFiles;
+    // Such files that could not be renamed, by their name, with the system's reason. They stay
+    // where they are, and the next start meets them again.
+    struct NotSetAside {
+        QString fileName;
+        QString error;
+    };
+    QList<NotSetAside> notSetAside;
 };
 
 // Scans folder (e.g. defaultJournalFolder()) for "*.zjournal" files. A journal whose first

@@ -3,19 +3,28 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QStringDecoder>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace zorv {
 
 namespace {
+// The system's own text, as strerror gives it in the locale the program runs in. Not Qt's
+// qt_error_string: that one puts a few common codes (no space left, no such file, permission
+// denied) through Qt's translations, so the same failure read in English before the first
+// message box installed Qt's Polish texts, and in Polish after.
 QString systemError(int code)
 {
-    return qt_error_string(code);
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // Retries what a signal interrupted.
@@ -64,6 +73,35 @@ bool syncFolderAt(const QByteArray &folder, QString &error)
         error = systemError(errno);
     ::close(fd);
     return synced;
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+// Writes all of bytes to fd, by one write call unless the system takes fewer bytes.
+bool writeAll(int fd, QByteArrayView bytes, QString &error)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written =
+            retryInterrupted([&] { return ::write(fd, data, std::size_t(left)); });
+        if (written < 0) {
+            error = systemError(errno);
+            return false;
+        }
+        if (written == 0) {
+            error = systemError(ENOSPC);
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
 }
 
 // Gives from the name to, never replacing a file named to: a hard link fails when the name is
@@ -186,22 +224,7 @@ LockedFile::Result LockedFile::lockAndAdopt(int fd, const QString &fileName, Loc
 
 bool LockedFile::write(QByteArrayView bytes, QString &error)
 {
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = retryInterrupted([&] { return ::write(fd_, data, left); });
-        if (written < 0) {
-            error = systemError(errno);
-            return false;
-        }
-        if (written == 0) {
-            error = systemError(ENOSPC);
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
+    return writeAll(fd_, bytes, error);
 }
 
 bool LockedFile::syncData(QString &error)
@@ -213,33 +236,33 @@ bool LockedFile::syncData(QString &error)
     return true;
 }
 
-bool LockedFile::readAll(QByteArray &bytes, qsizetype maxSize, QString &error) const
+bool LockedFile::size(qint64 &size, QString &error) const
 {
     struct stat status {};
     if (::fstat(fd_, &status) != 0) {
         error = systemError(errno);
         return false;
     }
-    if (status.st_size > maxSize) {
-        error.clear();
-        return false;
-    }
-    // Only what the file held when it was locked is read, whatever it holds by then.
-    bytes.resize(static_cast<qsizetype>(status.st_size));
+    size = status.st_size;
+    return true;
+}
+
+bool LockedFile::readAt(qint64 offset, char *to, qsizetype count, QString &error) const
+{
     qsizetype done = 0;
-    while (done < bytes.size()) {
+    while (done < count) {
         const ssize_t read = retryInterrupted(
-            [&] { return ::pread(fd_, bytes.data() + done, bytes.size() - done, done); });
+            [&] { return ::pread(fd_, to + done, std::size_t(count - done), offset + done); });
         if (read < 0) {
             error = systemError(errno);
-            bytes.clear();
             return false;
         }
-        if (read == 0)
-            break;
+        if (read == 0) {
+            error = systemError(EIO); // shorter than it was when it was locked
+            return false;
+        }
         done += read;
     }
-    bytes.truncate(done);
     return true;
 }
 
@@ -322,19 +345,113 @@ bool renameWithoutReplacing(const QString &from, const QString &to, bool &exists
                                        error);
 }
 
-Reserve reserveFileName(const QString &fileName, QString &error)
+QString homeFromPasswordDatabase()
+{
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : std::size_t(16384));
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    int result = 0;
+    while ((result = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
+               ERANGE &&
+           buffer.size() < (std::size_t(1) << 20))
+        buffer.resize(buffer.size() * 2);
+    if (result != 0 || found == nullptr || found->pw_dir == nullptr)
+        return QString();
+    return QFile::decodeName(found->pw_dir);
+}
+
+void giveUtf8Names(const QString &folder, QLatin1String suffix)
+{
+    const QByteArray folderName = QFile::encodeName(folder);
+    QList<QByteArray> names;
+    if (DIR *dir = ::opendir(folderName.constData())) {
+        while (const struct dirent *entry = ::readdir(dir)) {
+            const QByteArrayView name(entry->d_name);
+            if (name.endsWith(QByteArrayView(suffix.data(), suffix.size())) && !isUtf8(name))
+                names << name.toByteArray();
+        }
+        ::closedir(dir);
+    }
+    for (const QByteArray &name : std::as_const(names)) {
+        const QByteArray path = folderName + '/' + name;
+        const int fd = retryInterrupted([&] {
+            return ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        });
+        if (fd < 0)
+            continue;
+        // Renamed only while held, as every journal is.
+        if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0 &&
+            nameStillNames(fd, path)) {
+            const QString readable = QString::fromUtf8(name).chopped(suffix.size());
+            for (int attempt = 1; attempt <= 100; ++attempt) {
+                const QString number =
+                    attempt == 1 ? QString() : QLatin1Char('-') + QString::number(attempt);
+                const QByteArray newPath = folderName + '/' + (readable + number + suffix).toUtf8();
+                bool exists = false;
+                QString error;
+                if (renameBytesWithoutReplacing(path, newPath, exists, error) || !exists)
+                    break;
+            }
+        }
+        ::close(fd);
+    }
+}
+
+bool keepFolderPrivate(const QString &folder, QString &error)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0) {
+        error = systemError(errno);
+        return false;
+    }
+    if (status.st_uid != ::geteuid() || (status.st_mode & 077) == 0)
+        return true;
+    if (::chmod(path.constData(), status.st_mode & 0700) != 0) {
+        error = systemError(errno);
+        return false;
+    }
+    return true;
+}
+
+Reserve reserveFolder(const QString &folder, QString &error)
+{
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0)
+        return Reserve::Reserved;
+    if (errno == EEXIST)
+        return Reserve::NameTaken;
+    error = systemError(errno);
+    return Reserve::Failed;
+}
+
+bool writeNewFile(const QString &fileName, QByteArrayView bytes, QString &error)
 {
     const QByteArray name = QFile::encodeName(fileName);
+    const QByteArray part = name + ".part";
     const int fd = retryInterrupted(
-        [&] { return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+        [&] { return ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
     if (fd < 0) {
-        if (errno == EEXIST)
-            return Reserve::NameTaken;
         error = systemError(errno);
-        return Reserve::Failed;
+        return false;
     }
-    ::close(fd);
-    return Reserve::Reserved;
+    bool written = writeAll(fd, bytes, error);
+    if (written && ::fdatasync(fd) != 0) {
+        error = systemError(errno);
+        written = false;
+    }
+    // A file system may report a failed write only when the file is closed.
+    if (::close(fd) != 0 && written) {
+        error = systemError(errno);
+        written = false;
+    }
+    bool exists = false;
+    if (written && renameBytesWithoutReplacing(part, name, exists, error))
+        return true;
+    if (exists)
+        error = systemError(EEXIST);
+    ::unlink(part.constData());
+    return false;
 }
 
 } // namespace zorv

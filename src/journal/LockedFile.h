@@ -10,6 +10,9 @@
 // in any way (a crash, a kill), and a second open of the same file cannot take it, even in the
 // same process. Whoever removes or renames a journal does so while holding its lock; whoever
 // locks one then checks that its name still names the file it locked.
+//
+// This file and its implementation hold every call of the platform the journal makes (the
+// lock, sync, rename, the folder's mode, the user's home): another platform replaces them here.
 namespace zorv {
 
 class LockedFile {
@@ -48,8 +51,10 @@ public:
     // fdatasync: the data written so far survives a power cut.
     bool syncData(QString &error);
 
-    // The whole file, when it has at most maxSize bytes (else false with an empty error).
-    bool readAll(QByteArray &bytes, qsizetype maxSize, QString &error) const;
+    // The file's size.
+    bool size(qint64 &size, QString &error) const;
+    // Exactly count bytes at offset, or false (a read error, or the file ends before them).
+    bool readAt(qint64 offset, char *to, qsizetype count, QString &error) const;
     QDateTime lastModified() const;
 
     // Removes the name while the lock still keeps every scan away, then closes the file.
@@ -80,9 +85,28 @@ bool makeFolder(const QString &folder, bool sync, QString &error);
 // set).
 bool renameWithoutReplacing(const QString &from, const QString &to, bool &exists, QString &error);
 
-// Creates fileName empty, only if no file has that name: holds the name for a QSaveFile that
-// then writes the file.
+// The home folder the password database gives the user running the program, or empty.
+QString homeFromPasswordDatabase();
+
+// Gives each file in folder whose name ends in suffix but is no valid UTF-8 one that is: Qt reads
+// a file name as UTF-8, and such a name comes back changed, naming no file, so the file would
+// never be read. The new name reads each byte that is not UTF-8 as U+FFFD, with "-2", "-3"...
+// before the suffix when taken; it never replaces a file. A file a running program holds
+// locked is left alone.
+void giveUtf8Names(const QString &folder, QLatin1String suffix);
+
+// Takes group and other access away from folder (mode 0700) when this user owns it: the
+// journals and the logs set aside in it are nobody else's to read. A folder of another owner is
+// left as it is.
+bool keepFolderPrivate(const QString &folder, QString &error);
+
+// Creates folder (mode 0700), only if nothing has that name: a place of one's own.
 enum class Reserve { Reserved, NameTaken, Failed };
-Reserve reserveFileName(const QString &fileName, QString &error);
+Reserve reserveFolder(const QString &folder, QString &error);
+
+// Writes bytes as a new file fileName, mode 0600, complete or not at all and never in place of
+// another file: into "fileName.part" first, its data synced, then given the name. The folder
+// is not synced.
+bool writeNewFile(const QString &fileName, QByteArrayView bytes, QString &error);
 
 } // namespace zorv

@@ -1,17 +1,16 @@
 #include "log/LineCodec.h"
 
+#include "log/Windows1250.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <algorithm>
 
 namespace zorv {
 
 namespace {
-const char *const CodePage = "windows-1250";
-
 // Both look at every character, with no early exit, so that the compiler can vectorise them:
 // lines are short, and almost all of them are ASCII.
 bool isAscii(QByteArrayView bytes)
@@ -69,16 +68,13 @@ bool appendAscii(QByteArray &bytes, QStringView line)
 }
 
 // Appends line in Windows-1250 and its CR LF; false when the line holds a character the code
-// page cannot hold (the bytes are then of no use). The encoder must be stateless: each line is
-// encoded on its own, so half a surrogate pair at a line's end is that line's error, not the
-// start of a character the next line would complete.
-bool appendEncoded(QByteArray &bytes, QStringEncoder &encoder, QStringView line)
+// page cannot hold (the bytes are then of no use). Each line is encoded on its own, so half a
+// surrogate pair at a line's end is that line's error, not the start of a character the next
+// line would complete.
+bool appendEncoded(QByteArray &bytes, QStringView line)
 {
-    if (!appendAscii(bytes, line)) {
-        bytes += encoder.encode(line);
-        if (encoder.hasError())
-            return false;
-    }
+    if (!appendAscii(bytes, line) && !windows1250::encode(line, bytes))
+        return false;
     bytes += "\r\n";
     return true;
 }
@@ -128,9 +124,7 @@ bool isUtf8Text(QByteArrayView bytes)
         return true;
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QStringEncoder codePage(CodePage, QStringEncoder::Flag::Stateless);
     QVarLengthArray<QChar, 256> text;
-    QVarLengthArray<char, 512> encoded;
     return forEachLine(bytes, [&](QByteArrayView line) {
         if (isAscii(line))
             return true;
@@ -144,10 +138,7 @@ bool isUtf8Text(QByteArrayView bytes)
         // decodes to anything else is read as Windows-1250. A byte-order mark says nothing
         // either way.
         std::replace(text.data(), end, QChar(0xFEFF), QChar(QLatin1Char(' ')));
-        const QStringView decoded(text.data(), end - text.data());
-        encoded.resize(codePage.requiredSpace(decoded.size()));
-        codePage.appendToBuffer(encoded.data(), decoded);
-        return !codePage.hasError();
+        return windows1250::canEncode(QStringView(text.data(), end - text.data()));
     });
 }
 
@@ -166,11 +157,8 @@ qsizetype completeLinesLength(QByteArrayView bytes, bool atEnd)
 LineDecoder::LineDecoder(TextEncoding encoding)
     // A stateless decoder decodes each line on its own: a line's broken character is that
     // line's, not the start of one the next line would complete.
-    : decoder_(
-          encoding == TextEncoding::Utf8
-              ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                         QStringDecoder::Flag::ConvertInitialBom)
-              : QStringDecoder(CodePage, QStringDecoder::Flag::Stateless)),
+    : utf8Decoder_(QStringDecoder::Utf8,
+                   QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom),
       utf8_(encoding == TextEncoding::Utf8)
 {
 }
@@ -188,38 +176,27 @@ void LineDecoder::decode(QByteArrayView block, QStringList &lines)
     const qsizetype firstLine = lines.size();
     // ASCII lines, nearly all of a log, are the same in both encodings and skip the converter.
     forEachLine(block, [this, &lines](QByteArrayView line) {
-        lines << (isAscii(line) ? QString::fromLatin1(line) : decoder_.decode(line));
+        if (isAscii(line))
+            lines << QString::fromLatin1(line);
+        else
+            lines << (utf8_ ? utf8Decoder_.decode(line) : windows1250::decode(line));
         return true;
     });
     if (opening && lines.size() > firstLine && lines.at(firstLine).startsWith(QChar(0xFEFF)))
         lines[firstLine].remove(0, 1);
 }
 
-LineEncoder::LineEncoder() : encoder_(CodePage, QStringEncoder::Flag::Stateless) {}
-
 bool LineEncoder::append(QByteArray &bytes, QStringView line)
 {
-    return appendEncoded(bytes, encoder_, line);
-}
-
-SaveOutcome writeFileAtomically(const QString &fileName, const QByteArray &bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {SaveOutcome::WriteFailed, -1, file.errorString()};
-    return finishWriting(file, writeAll(file, bytes));
+    return appendEncoded(bytes, line);
 }
 
 SaveOutcome writeLinesAtomically(const QString &fileName, const QStringList &lines)
 {
     // Every line is tried before the file is opened, so that a refused line leaves no trace.
-    QStringEncoder check(CodePage, QStringEncoder::Flag::Stateless);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        if (isAscii(line))
-            continue;
-        const QByteArray bytes = check.encode(line); // the encoder runs as the bytes are made
-        if (check.hasError())
+        if (!isAscii(line) && !windows1250::canEncode(line))
             return {SaveOutcome::UnencodableLine, i, {}};
     }
 
@@ -227,12 +204,11 @@ SaveOutcome writeLinesAtomically(const QString &fileName, const QStringList &lin
     if (!file.open(QIODevice::WriteOnly))
         return {SaveOutcome::WriteFailed, -1, file.errorString()};
     constexpr qsizetype PieceSize = 256 * 1024;
-    QStringEncoder encoder(CodePage, QStringEncoder::Flag::Stateless);
     QByteArray piece;
     piece.reserve(PieceSize + 4096);
     bool written = true;
     for (const QString &line : lines) {
-        appendEncoded(piece, encoder, line);
+        appendEncoded(piece, line);
         if (piece.size() >= PieceSize) {
             written = writeAll(file, piece);
             if (!written)

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStringList>
 
 // How the lines of a log become bytes on disk and back. Files are written in Windows-1250, the
@@ -49,7 +48,7 @@ public:
     void decode(QByteArrayView block, QStringList &lines);
 
 private:
-    QStringDecoder decoder_;
+    QStringDecoder utf8Decoder_; // for TextEncoding::Utf8 only
     bool utf8_;
     bool first_ = true;
 };
@@ -57,14 +56,9 @@ private:
 // Encodes lines one at a time as writeLinesAtomically does: Windows-1250, each followed by CR LF.
 class LineEncoder {
 public:
-    LineEncoder();
-
     // Appends line and its CR LF to bytes; false when line holds a character Windows-1250 cannot
     // hold, and then bytes are of no further use.
     bool append(QByteArray &bytes, QStringView line);
-
-private:
-    QStringEncoder encoder_;
 };
 
 // How writing a file ended.
@@ -82,10 +76,6 @@ struct SaveOutcome {
 // file as it was. The file goes out a piece at a time, so the bytes of a big log (tens of
 // megabytes) are never held at once.
 SaveOutcome writeLinesAtomically(const QString &fileName, const QStringList &lines);
-
-// Writes bytes as they are to fileName, completely or not at all, for a file that is not a log
-// in Windows-1250 (a set-aside log whose lines the code page cannot hold, kept in UTF-8).
-SaveOutcome writeFileAtomically(const QString &fileName, const QByteArray &bytes);
 
 struct ReadResult {
     bool ok = false;

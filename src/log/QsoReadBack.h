@@ -16,4 +16,15 @@ namespace zorv {
 // Correcting such a line through the entry fields would silently change it.
 std::optional<QsoEntry> entryFromQsoLine(const QString &line);
 
+// The values entryFromQsoLine takes back from line, as views into line's own text with the time
+// as its hour and minute; nothing where entryFromQsoLine gives nothing. Found without a copy and
+// without making the line again, for readers that go through a whole log. The builder writes
+// each value in one piece, so in a line it made each is a run of the line's columns.
+struct QsoLineValues {
+    int bandIndex = -1;
+    int modeIndex = PhoneMode;
+    QStringView date, hour, minute, call1, call2, report, number;
+};
+std::optional<QsoLineValues> qsoLineValues(QStringView line);
+
 } // namespace zorv

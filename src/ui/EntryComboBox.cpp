@@ -10,7 +10,12 @@ EntryComboBox::EntryComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    lineEdit()->installEventFilter(new AltTypesNothing(this));
+    // A key reaches the text either through its line edit or, when the box has the focus, by
+    // the box handing it to the line edit directly, past the line edit's filters: both ways are
+    // filtered.
+    auto *altFilter = new AltTypesNothing(this);
+    installEventFilter(altFilter);
+    lineEdit()->installEventFilter(altFilter);
     connect(this, &QComboBox::activated, this, [this] {
         typed_ = false;
         Q_EMIT userChanged();

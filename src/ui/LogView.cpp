@@ -1,5 +1,8 @@
 #include "ui/LogView.h"
 
+#include "ui/LogViewAccessible.h"
+
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +18,11 @@ LogView::LogView(QWidget *parent) : QAbstractItemView(parent)
     // ellipsis that would hide the last columns' characters.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(&logViewAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
 }
 
 int LogView::rowCount() const
@@ -211,6 +219,7 @@ void LogView::rowsInserted(const QModelIndex &parent, int start, int end)
     QAbstractItemView::rowsInserted(parent, start, end);
     if (parent != rootIndex())
         return;
+    accessibleLines_.inserted(start, end);
     updateGeometries();
     // Only the rows from the first new one down change; an Add at the end repaints one row.
     const int top = start * rowHeight() - verticalOffset();
@@ -223,10 +232,88 @@ void LogView::rowsInserted(const QModelIndex &parent, int start, int end)
 void LogView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
 {
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    if (parent == rootIndex())
+        accessibleLines_.removed(start, end);
     const int top = topAfterRemoval_ >= 0 ? topAfterRemoval_ : verticalScrollBar()->value();
     if (parent == rootIndex() && start < top)
         topAfterRemoval_ = top - (std::min(end, top - 1) - start + 1);
     scheduleDelayedItemsLayout();
+}
+
+void LogView::reset()
+{
+    accessibleLines_.clear();
+    QAbstractItemView::reset();
+}
+
+QAccessibleInterface *LogView::accessibleLine(int row)
+{
+    const QModelIndex index = indexOfRow(row);
+    if (!index.isValid())
+        return nullptr;
+    return accessibleLines_.at(row, [&] { return new LogLineAccessible(this, index); });
+}
+
+// A line corrected in place is read with its new text by a reader that holds it.
+void LogView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                          const QList<int> &roles)
+{
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    if (!QAccessible::isActive() || topLeft.parent() != rootIndex())
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (QAccessibleInterface *line = accessibleLines_.find(row)) {
+            QAccessibleEvent event(line, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+// The reader says the line that the cursor moves to, as in any list.
+void LogView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    tellReaderCurrentLine();
+}
+
+void LogView::tellReaderCurrentLine()
+{
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !current.isValid() || !(hasFocus() || viewport()->hasFocus()))
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
+}
+
+void LogView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive())
+        return;
+    // One event a range: a single-selection list changes one line at a time.
+    const auto tell = [this](const QItemSelection &ranges, QAccessible::Event change) {
+        for (const QItemSelectionRange &range : ranges) {
+            if (range.parent() != rootIndex() || !range.isValid())
+                continue;
+            QAccessibleEvent event(this, change);
+            event.setChild(range.top());
+            QAccessible::updateAccessibility(&event);
+        }
+    };
+    tell(deselected, QAccessible::SelectionRemove);
+    tell(selected, QAccessible::SelectionAdd);
+}
+
+// A reader hears that a control took the focus once its focusInEvent has run, and would stop at
+// the list itself. The current line follows as one more step, so that the line under the cursor
+// is said whenever the list is reached: by Tab, by a click, or back from a question box.
+void LogView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractItemView::focusInEvent(event);
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this, [this] { tellReaderCurrentLine(); }, Qt::QueuedConnection);
 }
 
 void LogView::paintEvent(QPaintEvent *event)

@@ -1,5 +1,6 @@
 #include "ui/ProgramWindows.h"
 
+#include "calls/DataFolders.h"
 #include "journal/JournalFolder.h"
 #include "ui/EntryEdit.h"
 #include "ui/Texts.h"
@@ -34,23 +35,38 @@ void setUpApplication()
     }
 }
 
-ProgramWindows::ProgramWindows()
-    : journal(defaultJournalFolder()), Form1(dialogs, &journal), Form2(Form1), Form3(Form1, clock)
+void wireWindows(MainWindow &mainWindow, HeaderDialog &headerDialog, AdifDialog &adifDialog)
 {
-    dialogs.setLanguageSource([this] { return Form1.polish(); });
-    Form1.setDialogWindows(&Form2, &Form3);
+    QObject::connect(&mainWindow, &MainWindow::headerDialogRequested, &headerDialog,
+                     &HeaderDialog::showInFront);
+    QObject::connect(&mainWindow, &MainWindow::headerDialogRequestedFor, &headerDialog,
+                     &HeaderDialog::showInFrontFor);
+    QObject::connect(&mainWindow, &MainWindow::adifExportRequested, &adifDialog,
+                     &AdifDialog::openFor);
+}
+
+ProgramWindows::ProgramWindows()
+    : journal(defaultJournalFolder()), mainWindow(dialogs, &journal), headerDialog(mainWindow),
+      adifDialog(mainWindow, clock), callDataLoader(mainWindow, callDataFoldersFromEnvironment())
+{
+    dialogs.setLanguageSource([this] { return mainWindow.polish(); });
+    wireWindows(mainWindow, headerDialog, adifDialog);
+    QObject::connect(&callDataLoader, &CallDataLoader::loaded, &mainWindow,
+                     &MainWindow::setCallData);
     // exit(), not quit(): quit() would first close the windows, and the main window's closing
     // question would follow the Exit question.
     QObject::connect(
-        &Form1, &TForm1::exitRequested, qApp, [] { QCoreApplication::exit(0); },
+        &mainWindow, &MainWindow::exitRequested, qApp, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
 }
 
-void ProgramWindows::show()
+void ProgramWindows::show(const QString &fileToOpen)
 {
-    Form1.show();
-    Form1.Edit1->setFocus();
-    Form1.offerRecovery();
+    mainWindow.show();
+    mainWindow.usedCallEdit->setFocus();
+    mainWindow.offerRecovery();
+    if (!fileToOpen.isEmpty())
+        mainWindow.openFile(fileToOpen);
 }
 
 } // namespace zorv

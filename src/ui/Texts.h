@@ -22,52 +22,76 @@ inline const char *const ApplicationTitle = "ZORV Contest";
 inline const char *const InformationCaption = "Informacja";
 
 // Main window, set by its language routine.
-inline constexpr Text GroupBox1{"Znak 1", "Call 1"};
-inline constexpr Text GroupBox2{"Znak 2", "Call 2"};
-inline constexpr Text Label1{"Używany znak", "Used call"};
-inline constexpr Text Label2{"Pasmo", "Band"};
-inline constexpr Text Label3{"Emisja", "Mode"};
-inline constexpr Text Label4{"Data (rrrr-mm-dd)", "Date (yyyy-mm-dd)"};
-inline constexpr Text Label5{"Czas UTC (gg:mm)", "Time UTC (hh:mm)"};
-inline constexpr Text Label6{"Znak", "Call"};
-inline constexpr Text Label8{"Numer odebr.", "Number Rcvd"};
-inline constexpr Text Label9{"Raport odebr.", "Report Rcvd"};
-inline constexpr Text Label11{"Plik wyjściowy:", "Output file:"};
-inline constexpr Text Button1{"Nagłówek pliku Cabrillo", "Header of Cabrillo file"};
-inline constexpr Text Button2{"Zapisz plik Cabrillo", "Save Cabrillo file"};
-inline constexpr Text Button4{"Dodaj do pliku", "Add to file"};
-inline constexpr Text Button5{"Koniec", "Exit"};
-inline constexpr Text Button6{"Ładuj plik Cabrillo", "Load Cabrillo file"};
-inline constexpr Text Button6Hint{"Ładuj plik w celu dodania łączności", "Load file to add QSOs"};
-inline constexpr Text Button7{"Eksport ADIF", "ADIF export"};
-// Button4 while a report taken back from the list is being corrected.
-inline constexpr Text Button4Replace{"Popraw", "Replace"};
+inline constexpr Text Call1Caption{"Znak 1", "Call 1"};
+inline constexpr Text Call2Caption{"Znak 2", "Call 2"};
+inline constexpr Text UsedCallLabel{"Używany znak", "Used call"};
+inline constexpr Text BandLabel{"Pasmo", "Band"};
+inline constexpr Text ModeLabel{"Emisja", "Mode"};
+inline constexpr Text DateLabel{"Data (rrrr-mm-dd)", "Date (yyyy-mm-dd)"};
+inline constexpr Text TimeLabel{"Czas UTC (gg:mm)", "Time UTC (hh:mm)"};
+inline constexpr Text CallLabel{"Znak", "Call"};
+inline constexpr Text NumberLabel{"Numer odebr.", "Number Rcvd"};
+inline constexpr Text ReportLabel{"Raport odebr.", "Report Rcvd"};
+inline constexpr Text LogLabel{"Plik wyjściowy:", "Output file:"};
+inline constexpr Text HeaderButton{"Nagłówek pliku Cabrillo", "Header of Cabrillo file"};
+inline constexpr Text SaveButton{"Zapisz plik Cabrillo", "Save Cabrillo file"};
+inline constexpr Text AddButton{"Dodaj do pliku", "Add to file"};
+inline constexpr Text ExitButton{"Koniec", "Exit"};
+inline constexpr Text LoadButton{"Ładuj plik Cabrillo", "Load Cabrillo file"};
+inline constexpr Text LoadButtonHint{"Ładuj plik w celu dodania łączności",
+                                     "Load file to add QSOs"};
+inline constexpr Text AdifButton{"Eksport ADIF", "ADIF export"};
+// The Add button while a report taken back from the list is being corrected.
+inline constexpr Text ReplaceButton{"Popraw", "Replace"};
 // Under the Call 2 group: %1 is the 1-based row of the first line with the same Call 1 on the
 // same band and mode.
 inline constexpr Text Dupe{"DUPLIKAT: już w logu, linia %1", "DUPE: already in the log, line %1"};
 
+// The panel of the call data, right of the designed window.
+inline constexpr Text CallDataCaption{"Dane o znakach", "Call data"};
+// The country line of a call as typed: name, continent, CQ zone.
+inline const char *const CountryLine = "%1 · %2 · CQ %3";
+inline constexpr Text NoCountry{"kraj nieznany", "no country"};
+inline constexpr Text PartialCaption{"Podobne znaki (log, SCP):", "Partial matches (log, SCP):"};
+inline constexpr Text PartialListName{"Podobne znaki", "Partial matches"};
+inline constexpr Text InTheLog{"w logu", "in the log"};
+inline constexpr Text ExactMatch{"dokładnie ten znak", "this very call"};
+// %1 is the call typed.
+inline constexpr Text NotInScp{"%1: poza bazą SCP", "%1: not in the SCP database"};
+inline constexpr Text ReadingCallData{"Wczytywanie danych o znakach…", "Reading the call data…"};
+// %1 the file (cty.dat or MASTER.SCP), %2 the folder a user's newer copy goes into.
+inline constexpr Text CallFileMissing{
+    "Brak pliku %1: zainstaluj pakiet hamradio-files albo umieść nowszy plik w folderze %2.",
+    "%1 is missing: install the package hamradio-files or put a newer copy into %2."};
+// %1 the file, %2 the line where the damage begins.
+inline constexpr Text CallFileDamaged{"Plik %1 jest uszkodzony od linii %2; wczytano to, co "
+                                      "poprawne.",
+                                      "%1 is damaged from line %2 on; what is sound was read."};
+inline constexpr Text CheckLogButton{"Sprawdź log", "Check log"};
+
 // Header dialog, set by its language routine.
 inline constexpr Text HeaderCaption{"Nagłówek Cabrillo", "Cabrillo Header"};
-inline constexpr Text HeaderLabel4{"Używany znak", "Used call"};
-inline constexpr Text HeaderLabel5{"Imię i nazwisko", "Name and Surname"};
-inline constexpr Text HeaderLabel7{"Adres", "Address"};
-inline constexpr Text HeaderLabel8{"Liczba punktów", "Claimed Score"};
-inline constexpr Text HeaderLabel9{"Znaki wszystkich operatorów (oddzielone spacjami)",
-                                   "Calls of all operators (separated by SPACE)"};
-inline constexpr Text HeaderLabel10{"Komentarz", "Soapbox comments"};
-inline constexpr Text HeaderLabel11{"Ulica", "Street"};
-inline constexpr Text HeaderLabel12{"Miasto", "City"};
-inline constexpr Text HeaderLabel13{"Kraj", "Country"};
-inline constexpr Text HeaderGroupBox1{"Kategoria", "Category"};
-inline constexpr Text HeaderButton1{"Anuluj", "Cancel"};
+inline constexpr Text HeaderUsedCallLabel{"Używany znak", "Used call"};
+inline constexpr Text HeaderNameLabel{"Imię i nazwisko", "Name and Surname"};
+inline constexpr Text HeaderAddressLabel{"Adres", "Address"};
+inline constexpr Text HeaderClaimedScoreLabel{"Liczba punktów", "Claimed Score"};
+inline constexpr Text HeaderOperatorsLabel{"Znaki wszystkich operatorów (oddzielone spacjami)",
+                                           "Calls of all operators (separated by SPACE)"};
+inline constexpr Text HeaderSoapboxLabel{"Komentarz", "Soapbox comments"};
+inline constexpr Text HeaderStreetLabel{"Ulica", "Street"};
+inline constexpr Text HeaderCityLabel{"Miasto", "City"};
+inline constexpr Text HeaderCountryLabel{"Kraj", "Country"};
+inline constexpr Text HeaderCategoryCaption{"Kategoria", "Category"};
+inline constexpr Text HeaderCancelButton{"Anuluj", "Cancel"};
 
 // ADIF dialog, set by its language routine.
 inline constexpr Text AdifCaption{"Zapis pliku ADIF", "ADIF file"};
-inline constexpr Text AdifLabel1{"Komentarz dla wszystkich rekordów:", "Comment for all records:"};
-inline constexpr Text AdifLabel2{"Operator", "Operator"};
-inline constexpr Text AdifCheckBox1{"Dodaj pole częstotliwości", "Add FREQ to all records"};
-inline constexpr Text AdifButton1{"Zapisz", "Save"};
-inline constexpr Text AdifButton2{"Powrót", "Exit"};
+inline constexpr Text AdifCommentLabel{"Komentarz dla wszystkich rekordów:",
+                                       "Comment for all records:"};
+inline constexpr Text AdifOperatorLabel{"Operator", "Operator"};
+inline constexpr Text AdifFrequencyCheck{"Dodaj pole częstotliwości", "Add FREQ to all records"};
+inline constexpr Text AdifSaveButton{"Zapisz", "Save"};
+inline constexpr Text AdifBackButton{"Powrót", "Exit"};
 
 // Message boxes.
 inline constexpr Text ErrorCaption{"Błąd", "Error"};
@@ -129,19 +153,52 @@ inline constexpr Text DeleteQuestion{"Usunąć ten raport?\n\n%1", "Delete this 
 inline constexpr Text CannotCorrect{"Tej linii nie można poprawić w programie.",
                                     "This line cannot be corrected in the program."};
 
-// The recovery journal. %1 is a number of lines or a file name.
+// The recovery journal. The question names the journal's call (%1), its number of lines (%2)
+// and the local time of its last change (%3, yyyy-mm-dd hh:mm), so that two journals can be told
+// apart.
 inline constexpr Text RecoveryQuestion{
-    "Znaleziono raporty niezapisane przy poprzednim uruchomieniu programu (liczba linii: %1).\n"
+    "Znaleziono raporty niezapisane przy poprzednim uruchomieniu programu (znak: %1, liczba "
+    "linii: %2, ostatnia zmiana: %3).\nPrzywrócić je?",
+    "Reports not saved in the previous run were found (call: %1, lines: %2, last change: %3).\n"
+    "Restore them?"};
+// The same, for a journal whose later part cannot be read.
+inline constexpr Text DamagedRecoveryQuestion{
+    "Znaleziono raporty niezapisane przy poprzednim uruchomieniu programu (znak: %1, liczba "
+    "linii: %2, ostatnia zmiana: %3).\nDziennik jest uszkodzony: za tymi liniami stoją dane, "
+    "których nie można odczytać; plik dziennika zostanie zachowany jako „.damaged”.\n"
     "Przywrócić je?",
-    "Reports not saved in the previous run were found (lines: %1).\nRestore them?"};
+    "Reports not saved in the previous run were found (call: %1, lines: %2, last change: %3).\n"
+    "The journal is damaged: data that cannot be read follows these lines; the journal file "
+    "will be kept as \".damaged\".\nRestore them?"};
 inline constexpr Text SetAside{"Niezapisane raporty zachowano w pliku Cabrillo:\n%1",
                                "The unsaved reports were kept in the Cabrillo file:\n%1"};
+// %1 the file the reports were to be kept in, %2 the system's reason.
+inline constexpr Text SetAsideFailed{
+    "Nie można zapisać niezapisanych raportów w pliku „%1”:\n%2\n"
+    "Dziennik zostaje; program zapyta o niego przy następnym uruchomieniu.",
+    "The unsaved reports cannot be written to the file '%1':\n%2\n"
+    "The journal is kept; the program will ask about it at the next start."};
+// %1 the damaged file, %2 the system's reason.
+inline constexpr Text DamagedJournalNotSetAside{
+    "Uszkodzonego pliku dziennika nie można odłożyć:\n%1\n%2",
+    "A damaged journal file could not be set aside:\n%1\n%2"};
 inline constexpr Text DamagedJournal{"Uszkodzony plik dziennika odłożono jako:\n%1",
                                      "A damaged journal file was set aside as:\n%1"};
 inline constexpr Text JournalFailed{
     "Nie można zapisać dziennika niezapisanych raportów:\n%1\n"
     "Po awarii programu niezapisane raporty nie zostaną odtworzone. Zapisuj plik Cabrillo często.",
     "The journal of unsaved reports cannot be written:\n%1\n"
+    "After a crash unsaved reports will not come back. Save the Cabrillo file often."};
+inline constexpr Text JournalWorksAgain{"Zapis kopii bezpieczeństwa działa ponownie.",
+                                        "The recovery copy is being written again."};
+inline constexpr Text JournalNotRemoved{"Dziennika niezapisanych raportów nie można usunąć:\n%1\n"
+                                        "Przy następnym uruchomieniu program może o niego zapytać.",
+                                        "The journal of unsaved reports cannot be removed:\n%1\n"
+                                        "The program may ask about it at the next start."};
+inline constexpr Text NoJournalFolder{
+    "Nie ma folderu domowego, w którym można by trzymać dziennik niezapisanych raportów.\n"
+    "Po awarii programu niezapisane raporty nie zostaną odtworzone. Zapisuj plik Cabrillo często.",
+    "There is no home folder to keep the journal of unsaved reports in.\n"
     "After a crash unsaved reports will not come back. Save the Cabrillo file often."};
 
 inline constexpr Text CabrilloSaveFilter{"Pliki Cabrillo|*.cbr|Wszystkie pliki|*.*",
@@ -158,6 +215,23 @@ inline constexpr Text CannotWrite{"Nie można zapisać pliku „%1”:\n%2\nPlik
                                   "Cannot write file '%1':\n%2\nThe file was not changed."};
 inline constexpr Text CannotRead{"Nie można odczytać pliku „%1”:\n%2",
                                  "Cannot read file '%1':\n%2"};
+// A number as the language writes it: groups of three digits apart by a non-breaking space in
+// Polish, by a comma in English. Written out rather than left to the locale, whose rules for
+// short numbers differ between Qt versions.
+inline QString groupedNumber(qlonglong number, bool isPolish)
+{
+    QString digits = QString::number(number);
+    const QChar separator = isPolish ? QChar(0x00a0) : QLatin1Char(',');
+    const int sign = number < 0 ? 1 : 0;
+    for (qsizetype at = digits.size() - 3; at > sign; at -= 3)
+        digits.insert(at, separator);
+    return digits;
+}
+
+// %2 is the most lines a log may hold.
+inline constexpr Text TooLargeToLoad{
+    "Plik „%1” zawiera więcej, niż może pomieścić log (najwyżej %2 linii).",
+    "File '%1' holds more than a log can (at most %2 lines)."};
 inline constexpr Text UnencodableLine{
     "Wiersz %1 zawiera znak, którego nie można zapisać w pliku (kodowanie Windows-1250).\n"
     "Plik „%2” nie został zapisany.",

@@ -1,9 +1,12 @@
 #include "ui/WindowLook.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 // Resources linked from a static library are registered by hand, once, before first use.
 static void registerResources()
@@ -80,6 +83,13 @@ QPixmap emblem()
 
 void placeWindow(QWidget *window, int left, int top, int width, int height)
 {
+    // On a screen too narrow or too low for the designed place the window moves up or left as
+    // far as it must to be seen whole, never off the screen's start.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        left = std::max(room.left(), std::min(left, room.right() + 1 - width));
+        top = std::max(room.top(), std::min(top, room.bottom() + 1 - height));
+    }
     window->move(left, top);
     window->resize(width - FrameWidth, height - FrameHeight);
 }

@@ -23,7 +23,8 @@ QColor navy();
 QColor requiredFieldColour();
 
 // Places a window as designed: left and top of its frame, width and height of the whole
-// window including the frame and title bar of the desktop the layout was drawn on.
+// window including the frame and title bar of the desktop the layout was drawn on. A screen too
+// small for that place moves the window as far as it must to show it whole.
 void placeWindow(QWidget *window, int left, int top, int width, int height);
 
 // The contest emblem, decoded from its JPEG.

@@ -1,11 +1,11 @@
 #include "adif/AdifRecord.h"
 #include "log/LineCodec.h"
 #include "log/QsoLine.h"
+#include "log/Windows1250.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -351,12 +351,11 @@ private Q_SLOTS:
         byteLines.removeLast(); // after the final line end
         QCOMPARE(byteLines.size(), Header.size() + qsoLines.size());
 
-        QStringDecoder windows1250("windows-1250");
         for (int i = 0; i < byteLines.size(); ++i) {
             QByteArray bytes = byteLines.at(i);
             QVERIFY(bytes.endsWith('\r'));
             bytes.chop(1);
-            const QString text = windows1250.decode(bytes);
+            const QString text = windows1250::decode(bytes);
             QCOMPARE(text.size(), bytes.size()); // so a length in characters is one in bytes
             if (i < Header.size()) {
                 QCOMPARE(text, Header.at(i));
@@ -447,8 +446,10 @@ private Q_SLOTS:
         SaveOutcome outcome;
         {
             std::optional<FileSizeLimit> limit;
-            if (sizeLimit > 0)
+            if (sizeLimit > 0) {
+                ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
                 QVERIFY(limit.emplace(sizeLimit).ok());
+            }
             outcome = writeLinesAtomically(dir.filePath(target),
                                            adifFileLines({exampleLine()}, everything()));
         }

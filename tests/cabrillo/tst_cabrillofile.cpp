@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace zorv;
 using namespace zorv::testing;
@@ -218,6 +216,7 @@ private Q_SLOTS:
     // As on a full disk: the write itself fails after part of the file is out.
     void writeFailingPartwayLeavesTheOldFileWhole()
     {
+        ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const QString name = path("n0call.cbr");
         QCOMPARE(writeLinesAtomically(name, linesForSave(header())).kind, SaveOutcome::Saved);
         const QByteArray old = fileBytes(name);

@@ -123,6 +123,37 @@ private Q_SLOTS:
         QVERIFY(reloaded.ok);
         QCOMPARE(reloaded.lines, loaded.lines);
     }
+
+    // A file holding more than a log can is refused whole, never loaded in part; a file too
+    // large for any log is refused before it is read.
+    void loadRefusesWhatNoLogHolds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("sparseSize"); // the file grown to this size with a hole, or 0
+
+        // clang-format off
+        QTest::newRow("1,000,001 short lines") << QByteArray("SP9ABC 599 1\r\n").repeated(1000 * 1000 + 1) << qint64(0);
+        QTest::newRow("a file larger than any log") << Qso << qint64(3 * (qint64(128) << 20) + 2 * 1000 * 1000 + 7);
+        // clang-format on
+    }
+
+    void loadRefusesWhatNoLogHolds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, sparseSize);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("log.cbr"));
+        QVERIFY(writeBytes(name, bytes));
+        if (sparseSize > 0)
+            QVERIFY(QFile::resize(name, sparseSize));
+
+        const LoadOutcome loaded = readCabrillo(name);
+        QVERIFY(!loaded.ok);
+        QVERIFY(loaded.tooLarge);
+        QCOMPARE(loaded.error, QStringLiteral("the file holds more than a log can: 1000000 lines, "
+                                              "134217728 characters"));
+        QVERIFY(loaded.lines.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHostileFiles)

@@ -26,6 +26,7 @@ WAIT_SECONDS=15
 
 APP_PID=
 MAIN=
+APP_ENV=() # more NAME=VALUE for the program's environment (start_accessibility_bus adds one)
 
 # --- Failing -------------------------------------------------------------------------------
 
@@ -61,20 +62,28 @@ stop_app_if_running()
         wait "$APP_PID" 2>/dev/null
     fi
 }
-trap stop_app_if_running EXIT
+# The program first, then what listened to it (see the screen reader's functions below).
+trap 'stop_app_if_running; stop_screen_reader; stop_accessibility_bus' EXIT
 
 # --- The program ---------------------------------------------------------------------------
 
-# Starts the program in the scenario's folder with a home of its own, and waits for the main
-# window: MAIN holds its id.
+# Starts the program, with the arguments given, in the scenario's folder with a home of its own,
+# and waits for the main window: MAIN holds its id.
 start_app()
+{
+    start_command "$E2E_APP" "$@"
+}
+
+# start_command COMMAND [ARG...]: start_app for a command that starts the program, such as a
+# desktop entry's Exec line.
+start_command()
 {
     mkdir -p "$E2E_WORK/home" "$E2E_WORK/runtime"
     chmod 700 "$E2E_WORK/runtime"
     ({ set +x; } 2>/dev/null
         cd "$E2E_WORK" &&
         exec env HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime" LC_ALL=C.UTF-8 \
-            "$E2E_APP") >>"$E2E_WORK/program.log" 2>&1 &
+            "${APP_ENV[@]}" "$@") >>"$E2E_WORK/program.log" 2>&1 &
     APP_PID=$!
     find_window MAIN "$MAIN_TITLE"
 }
@@ -410,4 +419,154 @@ expect_home_without_files()
     local left
     left=$(find "$E2E_WORK/home" -type f -print 2>/dev/null)
     [[ -z $left ]] || fail "files left in the home folder: $left"
+}
+
+# --- What a screen reader reads ------------------------------------------------------------
+# A scenario that listens as a screen reader does calls start_accessibility_bus before
+# start_app: the program then runs with Qt's accessibility on, as on a desktop where a screen
+# reader runs, and talks to a session bus and an accessibility bus of the scenario's own. (Every
+# other scenario runs with no session bus at all, see run.sh.) atspi reads the program's
+# accessible objects as a screen reader sees them; start_screen_reader runs Orca itself on that
+# bus, and expect_spoken waits for what it says.
+
+ATSPI_READ=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_read.py
+BUS_DAEMON_PID=
+BUS_LAUNCHER_PID=
+READER_PID=
+# The buses' and Orca's home: the program's own home stays as the other scenarios see it.
+READER_HOME=$E2E_WORK/reader-home
+SPOKEN_BEFORE=0
+
+start_accessibility_bus()
+{
+    local vars end=$((SECONDS + WAIT_SECONDS))
+    mkdir -p "$READER_HOME" "$E2E_WORK/runtime"
+    chmod 700 "$E2E_WORK/runtime"
+    vars=$(HOME=$READER_HOME XDG_RUNTIME_DIR=$E2E_WORK/runtime dbus-launch --sh-syntax) ||
+        fail "dbus-launch could not start a session bus"
+    eval "$vars"
+    BUS_DAEMON_PID=$DBUS_SESSION_BUS_PID
+    export DBUS_SESSION_BUS_ADDRESS
+    HOME=$READER_HOME XDG_RUNTIME_DIR=$E2E_WORK/runtime \
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$E2E_WORK/atspi.log" 2>&1 &
+    BUS_LAUNCHER_PID=$!
+    until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+        ((SECONDS < end)) || fail "the accessibility bus did not start within $WAIT_SECONDS s"
+        sleep 0.1
+    done
+    APP_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+}
+
+stop_accessibility_bus()
+{
+    # The launcher takes the accessibility bus with it, and the registry goes with its bus.
+    if [[ -n $BUS_LAUNCHER_PID ]]; then
+        kill "$BUS_LAUNCHER_PID" 2>/dev/null
+        wait "$BUS_LAUNCHER_PID" 2>/dev/null
+        BUS_LAUNCHER_PID=
+    fi
+    if [[ -n $BUS_DAEMON_PID ]]; then
+        kill "$BUS_DAEMON_PID" 2>/dev/null
+        BUS_DAEMON_PID=
+    fi
+}
+
+# atspi COMMAND [ARGS]: what atspi_read.py reads of the running program (tree, show, items).
+atspi()
+{
+    timeout "$WAIT_SECONDS" /usr/bin/python3 "$ATSPI_READ" "$APP_PID" "$@"
+}
+
+# item STATES NAME: one line of `atspi items`, as expect_items takes it. STATES is "-",
+# "selected", "focused" or "selected,focused".
+item()
+{
+    printf '%s\t%s' "$1" "$2"
+}
+
+# expect_items TARGET ITEM...: waits until the list TARGET (see atspi_read.py) holds exactly
+# these items, in this order. A reader learns of a change a moment after the program made it.
+expect_items()
+{
+    local target=$1 want got end=$((SECONDS + WAIT_SECONDS))
+    shift
+    want=$(printf '%s\n' "$@")
+    while :; do
+        got=$(atspi items "$target" 2>"$E2E_WORK/atspi.err")
+        [[ $got == "$want" ]] && return
+        ((SECONDS < end)) || break
+        sleep 0.2
+    done
+    { set +x; } 2>/dev/null
+    echo "$want" >"$E2E_WORK/items.expected"
+    echo "$got" >"$E2E_WORK/items.read"
+    diff -u "$E2E_WORK/items.expected" "$E2E_WORK/items.read" >&2
+    cat "$E2E_WORK/atspi.err" >&2
+    fail "the items of $target are not the ones expected (see the log)"
+}
+
+# Starts Orca on the scenario's accessibility bus and waits until it speaks. Its settings are
+# its own defaults, which it writes at its first start without asking anything, but for the
+# echo of every key: what it says is then only what the program shows.
+start_screen_reader()
+{
+    local prefs=$E2E_WORK/orca-prefs
+    # --replace ends every Orca of this user, and the one that reads the user's own desktop
+    # must never go because a test ran.
+    ! pgrep -u "$(id -u)" -x orca >/dev/null ||
+        fail "another Orca runs for this user; this scenario would end it"
+    mkdir -p "$prefs"
+    cat >"$prefs/user-settings.conf" <<'EOF_SETTINGS'
+{"general": {}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableKeyEcho": false}}}
+EOF_SETTINGS
+    # Orca buffers its debug file unless the file is a terminal: it runs on one of its own
+    # (script), which copies every line it writes to orca.out at once.
+    (
+        cd "$E2E_WORK" &&
+            HOME=$READER_HOME XDG_RUNTIME_DIR=$E2E_WORK/runtime exec script -qfec \
+                "exec orca --replace --debug-file /dev/tty --user-prefs '$prefs'" /dev/null
+    ) </dev/null >"$E2E_WORK/orca.out" 2>&1 &
+    READER_PID=$!
+    expect_spoken 'Screen reader on.'
+}
+
+stop_screen_reader()
+{
+    [[ -n $READER_PID ]] || return 0
+    local orca
+    orca=$(pgrep -P "$READER_PID" -x orca)
+    [[ -z $orca ]] || kill "$orca" 2>/dev/null
+    kill "$READER_PID" 2>/dev/null
+    wait "$READER_PID" 2>/dev/null
+    READER_PID=
+}
+
+# What Orca has said, one utterance a line: its debug output has each as
+# SPEECH OUTPUT: 'TEXT' followed by the voice.
+spoken()
+{
+    grep -a "SPEECH OUTPUT: '" "$E2E_WORK/orca.out" 2>/dev/null | tr -d '\r' |
+        sed -E "s/^.*SPEECH OUTPUT: '//; s/' ?(voice=[a-z]+)?\{.*$//"
+}
+
+# From now on expect_spoken looks only at what Orca says next.
+forget_spoken()
+{
+    SPOKEN_BEFORE=$(spoken | wc -l)
+}
+
+# expect_spoken TEXT: waits until Orca says TEXT (within one utterance) after forget_spoken.
+expect_spoken()
+{
+    local end=$((SECONDS + WAIT_SECONDS))
+    until spoken | tail -n +$((SPOKEN_BEFORE + 1)) | grep -qF -- "$1"; do
+        if ((SECONDS >= end)); then
+            echo "--- Orca said:" >&2
+            spoken | tail -n +$((SPOKEN_BEFORE + 1)) >&2
+            fail "Orca did not say: $1"
+        fi
+        sleep 0.2
+    done
 }

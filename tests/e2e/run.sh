@@ -5,7 +5,9 @@
 #   run.sh PROGRAM CLOSE-WINDOW-HELPER [SCENARIO...]
 #
 # With SCENARIO names (smoke, adif_export, ...) only those run.
-# Needs Xvfb, xdotool, setxkbmap, ImageMagick (import, identify), iconv and cmp. The folder
+# Needs Xvfb, xdotool, setxkbmap, ImageMagick (import, identify), iconv and cmp; for what a
+# screen reader reads dbus-launch, the AT-SPI bus, pyatspi and Orca; for how a desktop opens a
+# log GIO and the MIME and desktop-entry databases' tools. The folder
 # with each scenario's files, program output and failure screenshots is kept and printed at
 # the end.
 
@@ -21,7 +23,8 @@ shift 2
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SCENARIO_SECONDS=120
 
-for tool in Xvfb xdotool setxkbmap import identify iconv cmp timeout; do
+for tool in Xvfb xdotool setxkbmap import identify iconv cmp timeout dbus-launch dbus-send \
+    script orca gio update-mime-database update-desktop-database; do
     command -v "$tool" >/dev/null || {
         echo "missing tool: $tool" >&2
         exit 2
@@ -34,8 +37,13 @@ OUT=$(mktemp -d "${TMPDIR:-/tmp}/zorv-e2e.XXXXXX")
 # with Qt's own look and no settings of the user's.
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
     QT_SCREEN_SCALE_FACTORS QT_FONT_DPI XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
-    XDG_STATE_HOME LANGUAGE WAYLAND_DISPLAY
+    XDG_STATE_HOME LANGUAGE WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS QT_ACCESSIBILITY \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export LC_ALL=C.UTF-8
+# No session bus: without one, the D-Bus library would start a bus of its own for the display
+# (dbus-launch --autolaunch), which outlives the program and leaves its address in the home
+# folder. A scenario that needs a bus starts its own (start_accessibility_bus in lib.sh).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # -displayfd picks a free display; -noreset keeps the keyboard layout set below when its
 # first client leaves.

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace zorv;
 
@@ -188,6 +190,62 @@ private Q_SLOTS:
         QCOMPARE(read.recordsRead, 1);
     }
 
+    // A save through a symbolic link replaces the file the link leads to, so the new name is in
+    // that file's folder: the journal goes only once that folder is synced. A folder that went
+    // after the save cannot be synced, which shows which folder the journal tried.
+    void discardAfterASaveSyncsTheFolderOfTheFileReplaced_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("savedFolderGone");
+        QTest::addColumn<bool>("discarded");
+
+        // clang-format off
+        QTest::newRow("saved as a plain file") << false << false << true;
+        QTest::newRow("saved through a link") << true << false << true;
+        QTest::newRow("saved through a link, the linked folder gone") << true << true << false;
+        QTest::newRow("saved as a plain file, its folder gone") << false << true << false;
+        // clang-format on
+    }
+
+    void discardAfterASaveSyncsTheFolderOfTheFileReplaced()
+    {
+        QFETCH(bool, throughLink);
+        QFETCH(bool, savedFolderGone);
+        QFETCH(bool, discarded);
+        const Folder folder;
+        QTemporaryDir top;
+        QDir dir(top.path());
+        QVERIFY(dir.mkpath(QStringLiteral("out")) && dir.mkpath(QStringLiteral("real")));
+        const QString real = dir.filePath(QStringLiteral("real/log.cbr"));
+        const QString link = dir.filePath(QStringLiteral("out/link.cbr"));
+        QVERIFY(testing::writeBytes(real, "old\r\n"));
+        QVERIFY(QFile::link(real, link));
+        const QString saved = throughLink ? link : real;
+
+        Journal journal(folder.path());
+        QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
+        const QString journalFile = journal.fileName();
+        QCOMPARE(writeLinesAtomically(saved, Header).kind, SaveOutcome::Saved);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(testing::fileBytes(real).left(19), QByteArray("START-OF-LOG: 3.0\r\n"));
+        if (savedFolderGone)
+            QVERIFY(dir.rename(QStringLiteral("real"), QStringLiteral("moved")));
+
+        QCOMPARE(journal.discard(saved), discarded);
+        QCOMPARE(QFileInfo::exists(journalFile), !discarded);
+        QCOMPARE(journal.isOpen(), !discarded);
+        if (discarded)
+            return;
+        QVERIFY2(journal.errorString().startsWith(dir.filePath(QStringLiteral("real: "))),
+                 qPrintable(journal.errorString()));
+        // The journal goes on recording the log, which a power cut could still take back.
+        QVERIFY(!journal.needsSnapshot());
+        QVERIFY(journal.append(Qso));
+        QCOMPARE(readBack(journalFile).lines, Header + QStringList{Qso});
+        QVERIFY(journal.discard());
+        QVERIFY(!QFileInfo::exists(journalFile));
+    }
+
     // A full disk in the middle of a record: the journal still reads as after the last
     // completed change, and the next snapshot goes to a new file that then replaces it.
     void failedWriteKeepsWhatWasOnDisk()
@@ -219,6 +277,109 @@ private Q_SLOTS:
         QCOMPARE(readBack(journal.fileName()).lines, lines);
         QVERIFY(journal.append(Qso));
         QCOMPARE(readBack(journal.fileName()).lines, lines + QStringList{Qso});
+    }
+
+    // While the disk stays full every change tries again, leaving no half-written file; the
+    // first change once there is room is on disk. The window compares isFailing() before and
+    // after a change: it must turn on with the first failure and off with the first success.
+    void afterAFailedWriteEveryChangeTriesAgain()
+    {
+        const Folder folder;
+        Journal journal(folder.path());
+        QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
+        QVERIFY(!journal.isFailing());
+        const QString first = journal.fileName();
+        const qint64 size = QFileInfo(first).size();
+        QStringList lines = Header;
+        {
+            const testing::FileSizeLimit full(size + 10);
+            QVERIFY(full.ok());
+            lines << Qso;
+            QVERIFY(!journal.append(Qso));
+            QVERIFY(journal.isFailing());
+            for (int change = 0; change < 3; ++change) {
+                lines << Qso;
+                QVERIFY(journal.needsSnapshot());
+                QVERIFY(!journal.snapshot(lines, QStringLiteral("SP9")));
+                QVERIFY(journal.isFailing());
+                QCOMPARE(journalsIn(folder.path()), QStringList{QFileInfo(first).fileName()});
+            }
+        }
+        // A save while it fails does not make it work again; only a recorded change does.
+        QVERIFY(journal.discard());
+        QVERIFY(journal.isFailing());
+        QVERIFY(journal.snapshot(lines, QStringLiteral("SP9")));
+        QVERIFY(!journal.isFailing());
+        QCOMPARE(journalsIn(folder.path()).size(), 1);
+        QCOMPARE(readBack(journal.fileName()).lines, lines);
+        QVERIFY(journal.append(Qso));
+        QVERIFY(!journal.isFailing());
+        QCOMPARE(readBack(journal.fileName()).lines, lines + QStringList{Qso});
+    }
+
+    // A change that would take the log past what a log holds is refused and writes nothing:
+    // no start could read it back. Small bounds show each check.
+    void changesBeyondTheLimitsAreRefused()
+    {
+        const Folder folder;
+        Journal journal(folder.path(), Journal::Sync::On, JournalBounds{{3, 20}});
+        const auto sizeNow = [&] { return QFileInfo(journal.fileName()).size(); };
+
+        QVERIFY(!journal.snapshot({"a", "b", "c", "d"}, QString()));
+        QVERIFY(!journal.snapshot({"12345678", "123456", "1234"}, "ABC"));
+        QVERIFY(journal.isFailing());
+        QVERIFY(!journal.isOpen());
+        QStringList lines{"12345678", "123456", "1234"};
+        QVERIFY(journal.snapshot(lines, "AB"));
+        const qint64 atLimits = sizeNow();
+        QVERIFY(!journal.setCall("ABC"));
+        QVERIFY(journal.isFailing());
+        QVERIFY(journal.snapshot(lines, "AB"));
+        QVERIFY(!journal.append(QString()));
+        QVERIFY(journal.snapshot(lines, "AB"));
+        QVERIFY(!journal.replace(2, "12345"));
+        QVERIFY(journal.snapshot(lines, "AB"));
+        QCOMPARE(sizeNow(), 4 * atLimits - 3 * 19); // four snapshots behind one magic line
+        // What a line gives back makes room.
+        lines[0] = "abcdefgh";
+        QVERIFY(journal.replace(0, lines.at(0)));
+        lines.removeAt(1);
+        QVERIFY(journal.remove(1));
+        lines << "123456";
+        QVERIFY(journal.append(lines.constLast()));
+        QVERIFY(journal.setCall("AB"));
+        QVERIFY(!journal.isFailing());
+        QCOMPARE(readJournal(readWholeFile(journal.fileName()).bytes, LogLimits{3, 20}).lines,
+                 lines);
+    }
+
+    // However long a run goes without a save, its journal does not grow without end: once the
+    // records beside the last snapshot outgrow both the bound and that snapshot, the next change
+    // is a snapshot into a new file, and the old file goes.
+    void journalStartsANewFileWhenItHasGrown()
+    {
+        const Folder folder;
+        Journal journal(folder.path(), Journal::Sync::On, JournalBounds{logLimits, 1000});
+        QStringList lines = Header;
+        QVERIFY(journal.snapshot(lines, QStringLiteral("SP9")));
+        const QString first = journal.fileName();
+        // The snapshot's record is 85 bytes, an append of Qso 8 + 9 + 80 = 97: the eleventh
+        // brings the records beside the snapshot to 1,067 bytes.
+        for (int report = 1; report <= 11; ++report) {
+            QVERIFY(!journal.needsSnapshot());
+            lines << Qso;
+            QVERIFY(journal.append(Qso));
+        }
+        QVERIFY(journal.needsSnapshot());
+        QCOMPARE(journal.fileName(), first);
+        lines << Qso;
+        QVERIFY(journal.snapshot(lines, QStringLiteral("SP9")));
+        QVERIFY(journal.fileName() != first);
+        QVERIFY(!QFileInfo::exists(first));
+        QCOMPARE(journalsIn(folder.path()).size(), 1);
+        QCOMPARE(readBack(journal.fileName()).lines, lines);
+        QVERIFY(!journal.needsSnapshot());
+        QVERIFY(journal.append(Qso));
     }
 
     void failedFirstSnapshotLeavesNoFile()
@@ -262,6 +423,76 @@ private Q_SLOTS:
         QCOMPARE(defaultJournalFolder(), folder);
     }
 
+    // Without an absolute HOME the user's home comes from the password database: an unset HOME
+    // put the journal under "/", a relative one under the working folder. Without that either
+    // there is no journal.
+    void folderWithoutAUsableHome_data()
+    {
+        QTest::addColumn<QString>("stateHome");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("passwordHome");
+        QTest::addColumn<QString>("folder");
+
+        const QString fromPasswords = QStringLiteral("/home/pw/.local/state/zorvcontest-swl");
+        // clang-format off
+        QTest::newRow("state home wins over all") << "/var/lib/sp9" << "/home/sp9" << "/home/pw" << "/var/lib/sp9/zorvcontest-swl";
+        QTest::newRow("HOME when the state home is relative") << "state" << "/home/sp9" << "/home/pw" << "/home/sp9/.local/state/zorvcontest-swl";
+        QTest::newRow("HOME empty") << "" << "" << "/home/pw" << fromPasswords;
+        QTest::newRow("HOME relative") << "" << "sp9" << "/home/pw" << fromPasswords;
+        QTest::newRow("HOME relative, state home relative") << "state" << "." << "/home/pw/" << fromPasswords;
+        QTest::newRow("no home anywhere") << "" << "" << "" << "";
+        QTest::newRow("only relative homes") << "state" << "sp9" << "pw" << "";
+        // clang-format on
+    }
+
+    void folderWithoutAUsableHome()
+    {
+        QFETCH(QString, stateHome);
+        QFETCH(QString, home);
+        QFETCH(QString, passwordHome);
+        QFETCH(QString, folder);
+        QCOMPARE(journalFolderFor(stateHome, home, passwordHome), folder);
+    }
+
+    // The same through the environment of this process, against the password database's own
+    // answer for this user.
+    void unsetOrRelativeHomeFollowsThePasswordDatabase_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("home");
+        // clang-format off
+        QTest::newRow("HOME unset") << std::optional<QByteArray>();
+        QTest::newRow("HOME relative") << std::optional<QByteArray>("sp9");
+        // clang-format on
+    }
+
+    void unsetOrRelativeHomeFollowsThePasswordDatabase()
+    {
+        QFETCH(std::optional<QByteArray>, home);
+        const struct passwd *user = ::getpwuid(::getuid());
+        QVERIFY(user && user->pw_dir && user->pw_dir[0] == '/');
+        const EnvironmentValue homeValue("HOME", home);
+        const EnvironmentValue state("XDG_STATE_HOME", std::nullopt);
+        QCOMPARE(defaultJournalFolder(), QDir::cleanPath(QFile::decodeName(user->pw_dir) +
+                                                         "/.local/state/zorvcontest-swl"));
+    }
+
+    // With no home at all nothing is written anywhere, and every change says why.
+    void noFolderKeepsNoJournal()
+    {
+        QTemporaryDir working;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        Journal journal{QString()};
+        const bool recorded = journal.snapshot(Header, QStringLiteral("SP9"));
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(!recorded);
+        QVERIFY(journal.isFailing());
+        QCOMPARE(journal.errorString(),
+                 QStringLiteral("There is no home folder to keep the recovery journal in."));
+        QVERIFY(
+            QDir(working.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
     void fileNamesSayWhen()
     {
         const QDateTime when(QDate(2026, 12, 6), QTime(4, 3, 2));
@@ -269,12 +500,37 @@ private Q_SLOTS:
                  QStringLiteral("journal-20261206-040302-4711.zjournal"));
         QCOMPARE(journalFileName(when, 4711, 1),
                  QStringLiteral("journal-20261206-040302-4711-2.zjournal"));
-        QCOMPARE(setAsideFileName(when, 0), QStringLiteral("set-aside-2026-12-06_04-03-02.cbr"));
-        QCOMPARE(setAsideFileName(when, 2), QStringLiteral("set-aside-2026-12-06_04-03-02-3.cbr"));
+        QCOMPARE(setAsideFolderName(when, 0), QStringLiteral("set-aside-2026-12-06_04-03-02"));
+        QCOMPARE(setAsideFolderName(when, 2), QStringLiteral("set-aside-2026-12-06_04-03-02-3"));
         QVERIFY(isJournalFileName(journalFileName(when, 4711, 1)));
         QVERIFY(!isJournalFileName(damagedFileName(journalFileName(when, 1, 0), 0)));
         QVERIFY(!isJournalFileName(damagedFileName(journalFileName(when, 1, 0), 1)));
-        QVERIFY(!isJournalFileName(setAsideFileName(when, 0)));
+    }
+
+    // A set-aside log is named as the save dialog would name the log of its call, so that Load
+    // takes the call back from the name; but as one name, never a path.
+    void setAsideLogIsNamedAfterTheCall_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("name");
+
+        // clang-format off
+        QTest::newRow("a call") << QStringLiteral("SP9-12345") << QStringLiteral("sp9-12345.cbr");
+        QTest::newRow("Polish capitals stay") << QStringLiteral("SQ9ŻÓŁ") << QStringLiteral("sq9ŻÓŁ.cbr");
+        QTest::newRow("every slash becomes _") << QStringLiteral("SP9/Q1ABC/P") << QStringLiteral("sp9_q1abc_p.cbr");
+        QTest::newRow("every backslash becomes _") << QStringLiteral("SP9\\A\\B") << QStringLiteral("sp9_a_b.cbr");
+        QTest::newRow("no call") << QString() << QStringLiteral("log.cbr");
+        QTest::newRow("a name of 255 bytes") << QString(251, QLatin1Char('A')) << QString(251, QLatin1Char('a')) + QStringLiteral(".cbr");
+        QTest::newRow("a name of 256 bytes") << QString(252, QLatin1Char('A')) << QStringLiteral("log.cbr");
+        QTest::newRow("Polish letters count twice") << QString(126, QChar(0x141)) << QStringLiteral("log.cbr");
+        // clang-format on
+    }
+
+    void setAsideLogIsNamedAfterTheCall()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, name);
+        QCOMPARE(setAsideLogName(call), name);
     }
 };
 

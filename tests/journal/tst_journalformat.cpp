@@ -153,6 +153,7 @@ QList<Change> everyKind()
 
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(JournalContents::Status)
+Q_DECLARE_METATYPE(JournalContents::Tail)
 
 class TestJournalFormat : public QObject {
     Q_OBJECT
@@ -236,11 +237,16 @@ private Q_SLOTS:
             const qsizetype magicSize = journalMagic().size();
             QCOMPARE(read.bytesValid, whole == 0 ? (cut < magicSize ? 0 : magicSize)
                                                  : journal.recordEnds.at(whole - 1));
+            const bool atAnEnd = cut == 0 || cut == magicSize || journal.recordEnds.contains(cut);
+            QCOMPARE(read.tail,
+                     atAnEnd ? JournalContents::Tail::None : JournalContents::Tail::Torn);
         }
     }
 
     // A bit damaged on disk anywhere in a record stops the reading in front of that record;
-    // nothing after it is read, as it would apply to a list that is not there.
+    // nothing after it is read, as it would apply to a list that is not there. No crash leaves
+    // such bytes, so they are never taken for a torn end: in the first record the journal is
+    // damaged, not empty, also when the bit is in its length.
     void damagedBitStopsInFrontOfItsRecord()
     {
         const QList<Change> changes = everyKind();
@@ -260,8 +266,9 @@ private Q_SLOTS:
             QCOMPARE(read.recordsRead, int(hit));
             QCOMPARE(read.lines, stateAfter(changes, hit).lines);
             QCOMPARE(read.bytesValid, hit == 0 ? magicSize : journal.recordEnds.at(hit - 1));
-            if (hit == 0)
-                QVERIFY(read.status != JournalContents::Status::Ok);
+            QCOMPARE(read.status,
+                     hit == 0 ? JournalContents::Status::Damaged : JournalContents::Status::Ok);
+            QCOMPARE(read.tail, JournalContents::Tail::Damaged);
         }
     }
 
@@ -277,6 +284,97 @@ private Q_SLOTS:
                 QCOMPARE(read.lines, stateAfter(changes, read.recordsRead).lines);
             }
         }
+    }
+
+    // A journal never holds more than a log can: a record that would take the list past the
+    // limits stops the reading in front of it, like damage. Small limits show each check.
+    void changesBeyondTheLimitsAreNotRead_data()
+    {
+        QTest::addColumn<QList<Change>>("changes");
+        QTest::addColumn<int>("recordsRead");
+
+        const QString tenEmoji = QStringLiteral("😀").repeated(10);
+        // clang-format off
+        QTest::newRow("snapshot at both limits") << QList<Change>{snapshot("AB", {"12345678", "123456", "1234"})} << 1;
+        QTest::newRow("snapshot of a line too many") << QList<Change>{snapshot("", {"a", "b", "c", "d"})} << 0;
+        QTest::newRow("snapshot a character too long in its call") << QList<Change>{snapshot("ABC", {"12345678", "123456", "1234"})} << 0;
+        QTest::newRow("append past the lines") << QList<Change>{snapshot("", {"a", "b"}), appended({"c", "d"})} << 1;
+        QTest::newRow("append past the characters") << QList<Change>{snapshot("", {"1234567890"}), appended({"12345678901"})} << 1;
+        QTest::newRow("replace within the characters the old line gives back") << QList<Change>{snapshot("", {"1234567890", "1234567890"}), replaced(0, "abcdefghij")} << 2;
+        QTest::newRow("replace a character too long") << QList<Change>{snapshot("", {"1234567890", "1234567890"}), replaced(0, "abcdefghijk")} << 1;
+        QTest::newRow("call a character too long") << QList<Change>{snapshot("A", {"1234567890123456789"}), callSet("AB")} << 1;
+        QTest::newRow("a removal makes room for an append") << QList<Change>{snapshot("", {"a", "b", "c"}), removed(0), appended({"d"})} << 3;
+        QTest::newRow("ten emoji are twenty characters") << QList<Change>{snapshot("", {tenEmoji})} << 1;
+        QTest::newRow("eleven emoji are twenty-two") << QList<Change>{snapshot("", {tenEmoji + QStringLiteral("😀")})} << 0;
+        // clang-format on
+    }
+
+    void changesBeyondTheLimitsAreNotRead()
+    {
+        QFETCH(QList<Change>, changes);
+        QFETCH(int, recordsRead);
+        const LogLimits limits{3, 20};
+        const Encoded journal = encodeJournal(changes);
+
+        const JournalContents read = readJournal(journal.bytes, limits);
+        QCOMPARE(read.recordsRead, recordsRead);
+        QCOMPARE(read.status,
+                 recordsRead == 0 ? JournalContents::Status::Damaged : JournalContents::Status::Ok);
+        QCOMPARE(read.lines, stateAfter(changes, recordsRead).lines);
+        QCOMPARE(read.tail, recordsRead == changes.size() ? JournalContents::Tail::None
+                                                          : JournalContents::Tail::Damaged);
+    }
+
+    // The same at the limits a log has: a million lines.
+    void snapshotOfAMillionLinesAndOneIsNotRead()
+    {
+        QStringList lines(1000 * 1000, QString());
+        QCOMPARE(readJournal(encodeJournal({snapshot(QString(), lines)}).bytes).lines.size(),
+                 1000 * 1000);
+        lines << QString();
+        const JournalContents read = readJournal(encodeJournal({snapshot(QString(), lines)}).bytes);
+        QCOMPARE(read.status, JournalContents::Status::Damaged);
+        QVERIFY(read.lines.isEmpty());
+    }
+
+    // Thousands of removals, replacements and appends in no order: the list that comes back is
+    // the one a plain list goes through, also after the reader has dropped the slots of removed
+    // lines.
+    void longRunOfChangesReadsBack()
+    {
+        QStringList start;
+        for (int i = 0; i < 3000; ++i)
+            start << QStringLiteral("S%1").arg(i);
+        QList<Change> changes{snapshot(QStringLiteral("SP9"), start)};
+        quint32 state = 20261216;
+        const auto below = [&state](qsizetype bound) {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<int>((state >> 8) % static_cast<quint32>(bound));
+        };
+        qsizetype rows = start.size();
+        for (int i = 0; i < 8000; ++i) {
+            const int what = below(4);
+            if (what <= 1 && rows > 0) {
+                changes << removed(below(rows));
+                --rows;
+            } else if (what == 2 && rows > 0) {
+                changes << replaced(below(rows), QStringLiteral("R%1").arg(i));
+            } else {
+                changes << appended({QStringLiteral("A%1").arg(i)});
+                ++rows;
+            }
+        }
+        const Encoded journal = encodeJournal(changes);
+        for (qsizetype count = 1; count <= changes.size(); count += 250) {
+            const JournalContents read =
+                readJournal(journal.bytes.first(journal.recordEnds.at(count - 1)));
+            QCOMPARE(read.recordsRead, int(count));
+            QCOMPARE(read.lines, stateAfter(changes, count).lines);
+        }
+        const JournalContents read = readJournal(journal.bytes);
+        QCOMPARE(read.recordsRead, int(changes.size()));
+        QCOMPARE(read.lines, stateAfter(changes, changes.size()).lines);
+        QCOMPARE(read.call, QStringLiteral("SP9"));
     }
 
     void encodingRefusesNegativeRows()
@@ -296,8 +394,11 @@ private Q_SLOTS:
         QTest::addColumn<JournalContents::Status>("status");
         QTest::addColumn<int>("recordsRead");
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<JournalContents::Tail>("tail");
+        QTest::addColumn<int>("bytesValid");
 
         using Status = JournalContents::Status;
+        using Tail = JournalContents::Tail;
         const QByteArray magic = journalMagic().toByteArray();
         QByteArray first = magic;
         encodeSnapshot(first, QStringLiteral("SP9"), {QStringLiteral("one"), Polish});
@@ -306,37 +407,50 @@ private Q_SLOTS:
         const QByteArray anotherVersion = "ZORV-SWL-JOURNAL 2\n" + first.mid(magic.size());
         QByteArray goodAppend;
         encodeAppend(goodAppend, {Qso});
+        const int firstEnd = int(first.size());
+        const quint32 firstLength = quint32(first.size() - magic.size() - 8);
+        const quint32 goodAppendLength = quint32(goodAppend.size() - 8);
         QByteArray badCrc = record(append + u32(1) + text("x"));
         badCrc[4] = static_cast<char>(badCrc.at(4) ^ 1);
         const QString nul = QString::fromUtf16(u"a\0b", 3);
 
         // clang-format off
-        QTest::newRow("empty file") << QByteArray() << Status::Empty << 0 << QStringList();
-        QTest::newRow("start of the magic line") << magic.first(5) << Status::Empty << 0 << QStringList();
-        QTest::newRow("magic line only") << magic << Status::Empty << 0 << QStringList();
-        QTest::newRow("another version's magic line") << anotherVersion << Status::Foreign << 0 << QStringList();
-        QTest::newRow("a Cabrillo file") << QByteArray("START-OF-LOG: 3.0\r\n") << Status::Foreign << 0 << QStringList();
-        QTest::newRow("first record torn in its header") << magic + QByteArray("\x05\x00", 2) << Status::Empty << 0 << QStringList();
-        QTest::newRow("first record longer than the file") << magic + u32(0xFFFFFFFF) + u32(0) + "\x01" << Status::Empty << 0 << QStringList();
-        QTest::newRow("first record fails its CRC") << magic + u32(1) + u32(0) + "\x01" << Status::Damaged << 0 << QStringList();
-        QTest::newRow("first record no snapshot") << magic + record(append + u32(1) + text("x")) << Status::Damaged << 0 << QStringList();
-        QTest::newRow("snapshot of 2^31 lines in a few bytes") << magic + record(kind(JournalRecord::Snapshot) + text("") + u32(0x80000000) + text("x")) << Status::Damaged << 0 << QStringList();
-        QTest::newRow("append of 2^32-1 lines in a few bytes") << first + record(append + u32(0xFFFFFFFF) + text("x")) << Status::Ok << 1 << kept;
-        QTest::newRow("empty payload") << first + record("") << Status::Ok << 1 << kept;
-        QTest::newRow("kind 0") << first + record(QByteArray(1, '\0')) << Status::Ok << 1 << kept;
-        QTest::newRow("kind 6") << first + record("\x06") << Status::Ok << 1 << kept;
-        QTest::newRow("kind 255") << first + record("\xff") << Status::Ok << 1 << kept;
-        QTest::newRow("text longer than its payload") << first + record(append + u32(1) + u32(0x7FFFFFFF) + "abc") << Status::Ok << 1 << kept;
-        QTest::newRow("UTF-16 text of an odd length") << first + record(append + u32(1) + u32(0x80000003) + "abc") << Status::Ok << 1 << kept;
-        QTest::newRow("overlong UTF-8") << first + record(append + u32(1) + text("\xc0\x80")) << Status::Ok << 1 << kept;
-        QTest::newRow("UTF-8 of a surrogate") << first + record(append + u32(1) + text("\xed\xa0\x80")) << Status::Ok << 1 << kept;
-        QTest::newRow("UTF-8 cut inside a letter") << first + record(append + u32(1) + text("\xc5")) << Status::Ok << 1 << kept;
-        QTest::newRow("bad UTF-8 in the second line of two") << first + record(append + u32(2) + text("ok") + text("\xff")) << Status::Ok << 1 << kept;
-        QTest::newRow("bytes left over in the payload") << first + record(kind(JournalRecord::Remove) + u32(0) + "x") << Status::Ok << 1 << kept;
-        QTest::newRow("replace past the last row") << first + record(kind(JournalRecord::Replace) + u32(2) + text("x")) << Status::Ok << 1 << kept;
-        QTest::newRow("remove at row 2^32-1") << first + record(kind(JournalRecord::Remove) + u32(0xFFFFFFFF)) << Status::Ok << 1 << kept;
-        QTest::newRow("nothing read after a damaged record") << first + badCrc + goodAppend << Status::Ok << 1 << kept;
-        QTest::newRow("zero bytes in a line are text") << first + record(append + u32(1) + text(QByteArray("a\0b", 3))) << Status::Ok << 2 << kept + QStringList{nul};
+        QTest::newRow("empty file") << QByteArray() << Status::Empty << 0 << QStringList() << Tail::None << 0;
+        QTest::newRow("start of the magic line") << magic.first(5) << Status::Empty << 0 << QStringList() << Tail::Torn << 0;
+        QTest::newRow("magic line only") << magic << Status::Empty << 0 << QStringList() << Tail::None << 19;
+        QTest::newRow("another version's magic line") << anotherVersion << Status::Foreign << 0 << QStringList() << Tail::Damaged << 0;
+        QTest::newRow("a Cabrillo file") << QByteArray("START-OF-LOG: 3.0\r\n") << Status::Foreign << 0 << QStringList() << Tail::Damaged << 0;
+        QTest::newRow("first record torn in its header") << magic + QByteArray("\x05\x00", 2) << Status::Empty << 0 << QStringList() << Tail::Torn << 19;
+        QTest::newRow("first record torn after its header") << magic + first.mid(magic.size(), 20) << Status::Empty << 0 << QStringList() << Tail::Torn << 19;
+        QTest::newRow("first record torn, zeros after its header") << magic + first.mid(magic.size(), 8) + QByteArray(12, '\0') << Status::Empty << 0 << QStringList() << Tail::Torn << 19;
+        QTest::newRow("first record of zeros") << magic + QByteArray(30, '\0') << Status::Empty << 0 << QStringList() << Tail::Torn << 19;
+        QTest::newRow("first record longer than any log") << magic + u32(0xFFFFFFFF) + u32(0) + "\x01" << Status::Damaged << 0 << QStringList() << Tail::Damaged << 19;
+        QTest::newRow("first record's length 16 too long") << magic + u32(firstLength + 16) + first.mid(magic.size() + 4) << Status::Damaged << 0 << QStringList() << Tail::Damaged << 19;
+        QTest::newRow("first record's length 16 too long, more records after it") << magic + u32(firstLength + 16) + first.mid(magic.size() + 4) + goodAppend << Status::Damaged << 0 << QStringList() << Tail::Damaged << 19;
+        QTest::newRow("first record's length one short") << magic + u32(firstLength - 1) + first.mid(magic.size() + 4) << Status::Damaged << 0 << QStringList() << Tail::Damaged << 19;
+        QTest::newRow("first record fails its CRC") << magic + u32(1) + u32(0) + "\x01" << Status::Damaged << 0 << QStringList() << Tail::Damaged << 19;
+        QTest::newRow("first record no snapshot") << magic + record(append + u32(1) + text("x")) << Status::Damaged << 0 << QStringList() << Tail::Damaged << 19;
+        QTest::newRow("snapshot of 2^31 lines in a few bytes") << magic + record(kind(JournalRecord::Snapshot) + text("") + u32(0x80000000) + text("x")) << Status::Damaged << 0 << QStringList() << Tail::Damaged << 19;
+        QTest::newRow("append of 2^32-1 lines in a few bytes") << first + record(append + u32(0xFFFFFFFF) + text("x")) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("empty payload, the same bytes as zeros") << first + record("") << Status::Ok << 1 << kept << Tail::Torn << firstEnd;
+        QTest::newRow("empty payload, then a record") << first + record("") + goodAppend << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("kind 0") << first + record(QByteArray(1, '\0')) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("kind 6") << first + record("\x06") << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("kind 255") << first + record("\xff") << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("text longer than its payload") << first + record(append + u32(1) + u32(0x7FFFFFFF) + "abc") << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("UTF-16 text of an odd length") << first + record(append + u32(1) + u32(0x80000003) + "abc") << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("overlong UTF-8") << first + record(append + u32(1) + text("\xc0\x80")) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("UTF-8 of a surrogate") << first + record(append + u32(1) + text("\xed\xa0\x80")) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("UTF-8 cut inside a letter") << first + record(append + u32(1) + text("\xc5")) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("bad UTF-8 in the second line of two") << first + record(append + u32(2) + text("ok") + text("\xff")) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("bytes left over in the payload") << first + record(kind(JournalRecord::Remove) + u32(0) + "x") << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("replace past the last row") << first + record(kind(JournalRecord::Replace) + u32(2) + text("x")) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("remove at row 2^32-1") << first + record(kind(JournalRecord::Remove) + u32(0xFFFFFFFF)) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("nothing read after a damaged record") << first + badCrc + goodAppend << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("second record torn") << first + goodAppend.first(goodAppend.size() - 1) << Status::Ok << 1 << kept << Tail::Torn << firstEnd;
+        QTest::newRow("second record's length 1 too long, nothing after it") << first + u32(goodAppendLength + 1) + goodAppend.mid(4) << Status::Ok << 1 << kept << Tail::Damaged << firstEnd;
+        QTest::newRow("zeros after the first record") << first + QByteArray(40, '\0') << Status::Ok << 1 << kept << Tail::Torn << firstEnd;
+        QTest::newRow("zero bytes in a line are text") << first + record(append + u32(1) + text(QByteArray("a\0b", 3))) << Status::Ok << 2 << kept + QStringList{nul} << Tail::None << firstEnd + 20;
         // clang-format on
     }
 
@@ -346,12 +460,15 @@ private Q_SLOTS:
         QFETCH(JournalContents::Status, status);
         QFETCH(int, recordsRead);
         QFETCH(QStringList, lines);
+        QFETCH(JournalContents::Tail, tail);
+        QFETCH(int, bytesValid);
 
         const JournalContents read = readJournal(bytes);
         QCOMPARE(read.status, status);
         QCOMPARE(read.recordsRead, recordsRead);
         QCOMPARE(read.lines, lines);
-        QVERIFY(read.bytesValid <= bytes.size());
+        QCOMPARE(read.tail, tail);
+        QCOMPARE(read.bytesValid, bytesValid);
     }
 };
 

@@ -98,6 +98,7 @@ private Q_SLOTS:
         for (int i = 0; i < 1000; ++i)
             longer << QStringLiteral("QSO: a line longer than the old file");
 
+        ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         SaveOutcome failed;
         {
             FileSizeLimit limit(16);

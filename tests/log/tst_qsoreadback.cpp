@@ -3,6 +3,7 @@
 #include "log/QsoReadBack.h"
 
 #include <QTest>
+#include <random>
 
 using namespace zorv;
 
@@ -74,6 +75,7 @@ private Q_SLOTS:
         const QString line = buildQsoLine(typed);
         const std::optional<QsoEntry> read = entryFromQsoLine(line);
         QVERIFY(read);
+        QVERIFY(qsoLineValues(line));
         QCOMPARE(read->bandIndex, expected.bandIndex);
         QCOMPARE(read->modeIndex, expected.modeIndex);
         QCOMPARE(read->date, expected.date);
@@ -82,8 +84,6 @@ private Q_SLOTS:
         QCOMPARE(read->call2, expected.call2);
         QCOMPARE(read->report, expected.report);
         QCOMPARE(read->number, expected.number);
-        // A correction that changes nothing must leave the line as it was.
-        QCOMPARE(buildQsoLine(*read), line);
     }
 
     // The lines below are all changes of this one; it must read back, or they would prove
@@ -130,6 +130,95 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QVERIFY(!entryFromQsoLine(line));
+        QVERIFY(!qsoLineValues(line));
+    }
+
+    // Lines a few characters away from the builder's, many of them taken back and many not: both
+    // readers, which lay the fields over the line, must answer as making the line again and
+    // comparing does, and give the same values. Short dates and times shift everything after
+    // them, blanks inside fields vanish on reading; both are where a shortcut would go wrong.
+    void agreesWithBuildingTheLineAgain()
+    {
+        const QStringList dates = {"2003-04-05", "2003-04-5", "", "2003-04-05X", "2003 04-05"};
+        const QStringList times = {"15:00", "1:00", "15:0", ":", "", "15 00", "1 : 0"};
+        const QStringList calls = {"Q1ABC", "", " ", "ABCDEFGHIJKLMNOPQRST", "Q1 ABC", "SQ9ŁÓDŹ"};
+        const QStringList reports = {"59", "599", "", "5", "5 9", "5999"};
+        const QStringList numbers = {"123", "", "1234567", " 12", "1 2"};
+        const QString edits = QStringLiteral(" 1Q:-");
+        std::mt19937 random(20030405);
+        // The first of each list, the usual value, two times in three.
+        const auto pick = [&random](const QStringList &list) {
+            if (random() % 3 != 0)
+                return list.first();
+            return list.at(static_cast<qsizetype>(random() % unsigned(list.size())));
+        };
+        int takenBack = 0;
+        for (int i = 0; i < 20000; ++i) {
+            QsoEntry typed = entry(static_cast<int>(random() % 8) - 1,
+                                   static_cast<int>(random() % 2), pick(dates), pick(times),
+                                   pick(calls), pick(calls), pick(reports), pick(numbers));
+            QString line = buildQsoLine(typed);
+            // Now and then a character changed, put in or taken out.
+            const int column = static_cast<int>(random() % unsigned(line.size()));
+            const QChar c = edits.at(static_cast<qsizetype>(random() % unsigned(edits.size())));
+            switch (random() % 6) {
+            case 0:
+                line[column] = c;
+                break;
+            case 1:
+                line.insert(column, c);
+                break;
+            case 2:
+                line.remove(column, 1);
+                break;
+            default:
+                break;
+            }
+
+            // Read as the reader always did: every field through the column map, its blanks
+            // removed, and the line built again.
+            const auto blankFree = [&line](ColumnRange range) {
+                return cut(line, range).remove(QLatin1Char(' '));
+            };
+            QsoEntry read;
+            read.bandIndex = bandIndexForKey(cut(QStringView(line), qso::BandKey));
+            read.modeIndex = cut(line, qso::Mode) == QStringLiteral("PH") ? 0 : 1;
+            read.date = blankFree(qso::Date);
+            read.time = blankFree(qso::Hour) + QLatin1Char(':') + blankFree(qso::Minute);
+            read.call1 = blankFree(qso::Call1);
+            read.call2 = blankFree(qso::Call2);
+            read.report = blankFree(qso::Report);
+            read.number = blankFree(qso::Number);
+            const bool expected = line.size() == qso::Length && buildQsoLine(read) == line;
+
+            const std::optional<QsoEntry> found = entryFromQsoLine(line);
+            const std::optional<QsoLineValues> values = qsoLineValues(line);
+            if (found.has_value() != expected || values.has_value() != expected)
+                QFAIL(qPrintable(QStringLiteral("\"%1\": expected %2").arg(line).arg(expected)));
+            if (!found)
+                continue;
+            const QString time =
+                values->hour.toString() + QLatin1Char(':') + values->minute.toString();
+            QCOMPARE(values->bandIndex, read.bandIndex);
+            QCOMPARE(values->modeIndex, read.modeIndex);
+            QCOMPARE(values->date.toString(), read.date);
+            QCOMPARE(time, read.time);
+            QCOMPARE(values->call1.toString(), read.call1);
+            QCOMPARE(values->call2.toString(), read.call2);
+            QCOMPARE(values->report.toString(), read.report);
+            QCOMPARE(values->number.toString(), read.number);
+            ++takenBack;
+            QCOMPARE(found->bandIndex, read.bandIndex);
+            QCOMPARE(found->modeIndex, read.modeIndex);
+            QCOMPARE(found->date, read.date);
+            QCOMPARE(found->time, read.time);
+            QCOMPARE(found->call1, read.call1);
+            QCOMPARE(found->call2, read.call2);
+            QCOMPARE(found->report, read.report);
+            QCOMPARE(found->number, read.number);
+        }
+        // Both answers must have come up often enough to prove something.
+        QVERIFY2(takenBack > 2000 && takenBack < 18000, qPrintable(QString::number(takenBack)));
     }
 };
 

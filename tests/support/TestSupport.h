@@ -9,8 +9,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace zorv::testing {
 
@@ -31,9 +35,19 @@ inline bool writeBytes(const QString &name, const QByteArray &bytes)
 
 // Lowers the largest file this process may write, so that a write fails partway through as on
 // a full disk; the old limit comes back when the guard goes. Works for root too, unlike file
-// permissions.
+// permissions. Windows has no such limit: there the guard does nothing, ok() is false, and a
+// test that needs it skips through ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT.
+#ifdef Q_OS_WIN
 class FileSizeLimit {
 public:
+    static constexpr bool Available = false;
+    explicit FileSizeLimit(qint64) {}
+    bool ok() const { return false; }
+};
+#else
+class FileSizeLimit {
+public:
+    static constexpr bool Available = true;
     explicit FileSizeLimit(qint64 bytes)
     {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -56,6 +70,15 @@ private:
     rlimit old_{};
     bool ok_ = false;
 };
+#endif
+
+// Skips the test, or the row, that makes a write fail partway with a FileSizeLimit.
+#define ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT()                                                        \
+    do {                                                                                           \
+        if (!zorv::testing::FileSizeLimit::Available)                                              \
+            QSKIP("This system cannot limit the size of the files a process writes, so no "        \
+                  "write can be made to fail partway as on a full disk");                          \
+    } while (false)
 
 // The text a message box must show: pattern with the file name for %1. A %2 in the pattern
 // stands for the reason the system gave (an error string no test can know); it is taken from

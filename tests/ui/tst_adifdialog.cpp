@@ -33,43 +33,43 @@ private Q_SLOTS:
 
     void exportBeforeAHeaderIsRefused()
     {
-        QTest::mouseClick(p->form1.Button7, Qt::LeftButton);
+        QTest::mouseClick(p->mainWindow.adifButton, Qt::LeftButton);
         QCOMPARE(p->dialogs.texts(),
                  QStringList({"Należy najpierw uzupełnic nagłówek pliku Cabrillo!"}));
-        QVERIFY(p->form1.isVisible());
-        QVERIFY(!p->form3.isVisible());
+        QVERIFY(p->mainWindow.isVisible());
+        QVERIFY(!p->adifDialog.isVisible());
     }
 
     void openingHidesTheMainWindowAndPresetsTheFields()
     {
         p->giveHeader(QStringLiteral("N0CALL/P"));
-        p->form1.RadioButton2->setChecked(true);
-        p->form3.Edit1->setText(QStringLiteral("typed earlier"));
-        p->form3.CheckBox1->setChecked(true);
-        QTest::mouseClick(p->form1.Button7, Qt::LeftButton);
-        QVERIFY(!p->form1.isVisible());
-        QVERIFY(p->form3.isVisible());
-        QCOMPARE(p->form3.Edit1->text(), QStringLiteral("ZORV Contest 2003"));
-        QCOMPARE(p->form3.Edit2->text(), QStringLiteral("N0CALL/P"));
-        QVERIFY(p->form3.CheckBox1->isChecked());
-        QCOMPARE(p->form3.windowTitle(), QStringLiteral("ADIF file"));
+        p->mainWindow.englishButton->setChecked(true);
+        p->adifDialog.commentEdit->setText(QStringLiteral("typed earlier"));
+        p->adifDialog.frequencyCheck->setChecked(true);
+        QTest::mouseClick(p->mainWindow.adifButton, Qt::LeftButton);
+        QVERIFY(!p->mainWindow.isVisible());
+        QVERIFY(p->adifDialog.isVisible());
+        QCOMPARE(p->adifDialog.commentEdit->text(), QStringLiteral("ZORV Contest 2003"));
+        QCOMPARE(p->adifDialog.operatorEdit->text(), QStringLiteral("N0CALL/P"));
+        QVERIFY(p->adifDialog.frequencyCheck->isChecked());
+        QCOMPARE(p->adifDialog.windowTitle(), QStringLiteral("ADIF file"));
 
-        p->form3.Button2Click();
-        QVERIFY(p->form1.isVisible());
-        QVERIFY(!p->form3.isVisible());
+        p->adifDialog.returnToMainWindow();
+        QVERIFY(p->mainWindow.isVisible());
+        QVERIFY(!p->adifDialog.isVisible());
     }
 
     void saveWritesOneRecordPerQsoLine()
     {
         p->giveHeader();
         p->typeReport(QStringLiteral("Q1ABC"), QStringLiteral("Q2XYZ"), QStringLiteral("123"));
-        p->form1.Edit5->setFocus(); // the report keeps its value between reports
+        p->mainWindow.reportEdit->setFocus(); // the report keeps its value between reports
         p->typeReport(QStringLiteral("Q1ABC"), QStringLiteral("Q3"), QString());
         p->dialogs.fileNames = {dir->filePath(QStringLiteral("n0call.adi"))};
-        p->form1.state.LogUnsaved = false;
-        p->form1.Button7Click();
-        QTest::mouseClick(p->form3.CheckBox1, Qt::LeftButton);
-        QTest::mouseClick(p->form3.Button1, Qt::LeftButton);
+        p->mainWindow.state.logUnsaved = false;
+        p->mainWindow.exportAdif();
+        QTest::mouseClick(p->adifDialog.frequencyCheck, Qt::LeftButton);
+        QTest::mouseClick(p->adifDialog.saveButton, Qt::LeftButton);
 
         const FakeDialogs::FileRequest &request = p->dialogs.saveRequests.at(0);
         QCOMPARE(request.proposedName, QStringLiteral("n0call.adi"));
@@ -89,18 +89,18 @@ private Q_SLOTS:
         QCOMPARE(p->dialogs.messages.constLast().caption, QStringLiteral("Informacja"));
         QCOMPARE(p->dialogs.messages.constLast().text,
                  QStringLiteral("Plik ADIF został zapisany!"));
-        QVERIFY(p->form3.isVisible());
-        QVERIFY(!p->form1.isVisible());
-        QVERIFY(!p->form1.state.LogUnsaved);
-        QCOMPARE(p->form1.log().count(), 14);
+        QVERIFY(p->adifDialog.isVisible());
+        QVERIFY(!p->mainWindow.isVisible());
+        QVERIFY(!p->mainWindow.state.logUnsaved);
+        QCOMPARE(p->mainWindow.log().count(), 14);
     }
 
     void cancelledSaveWritesNothingAndSaysNothing()
     {
         p->giveHeader();
-        p->form1.Button7Click();
-        p->form1.RadioButton2->setChecked(true);
-        p->form3.Button1Click();
+        p->mainWindow.exportAdif();
+        p->mainWindow.englishButton->setChecked(true);
+        p->adifDialog.saveAdifFile();
         QCOMPARE(p->dialogs.saveRequests.at(0).filterList,
                  QStringLiteral("ADIF files|*.adi|All files|*.*"));
         QVERIFY(p->dialogs.messages.isEmpty());
@@ -124,23 +124,22 @@ private Q_SLOTS:
         QVERIFY(writeBytes(dir->filePath(QStringLiteral("n0call.adi")), "an older export\r\n"));
         p->giveHeader();
         p->typeReport(QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("1"));
-        p->form1.Button7Click();
+        p->mainWindow.exportAdif();
         p->dialogs.fileNames = {dir->filePath(target)};
         {
             std::optional<FileSizeLimit> limit;
             if (sizeLimit > 0)
                 QVERIFY(limit.emplace(sizeLimit).ok());
-            p->form3.Button1Click();
+            p->adifDialog.saveAdifFile();
         }
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
         const QString shown = p->dialogs.messages.at(0).text;
-        QCOMPARE(shown,
-                 expectedBoxText(QStringLiteral("Nie można zapisać pliku „%1”:\n%2\n"
-                                                "Plik nie został zmieniony."),
-                                 dir->filePath(target), shown));
-        QVERIFY(p->form3.isVisible());
+        QCOMPARE(shown, expectedBoxText(QStringLiteral("Nie można zapisać pliku „%1”:\n%2\n"
+                                                       "Plik nie został zmieniony."),
+                                        dir->filePath(target), shown));
+        QVERIFY(p->adifDialog.isVisible());
         QCOMPARE(fileBytes(dir->filePath(QStringLiteral("n0call.adi"))),
                  QByteArray("an older export\r\n"));
     }
@@ -148,10 +147,10 @@ private Q_SLOTS:
     void closeBoxBringsBackTheMainWindow()
     {
         p->giveHeader();
-        p->form1.Button7Click();
-        QVERIFY(p->form3.close());
-        QVERIFY(p->form1.isVisible());
-        QVERIFY(!p->form3.isVisible());
+        p->mainWindow.exportAdif();
+        QVERIFY(p->adifDialog.close());
+        QVERIFY(p->mainWindow.isVisible());
+        QVERIFY(!p->adifDialog.isVisible());
     }
 };
 

@@ -1,7 +1,10 @@
 #include "Program.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <memory>
 
 using namespace zorv;
@@ -28,15 +31,46 @@ class TestCorrection : public QObject {
         p->typeReport(QStringLiteral("q1abc"), QStringLiteral("q2xyz"), QStringLiteral("1"));
         p->typeReport(QStringLiteral("sp5aa"), QStringLiteral("dl1abc"), QStringLiteral("2"));
         p->typeReport(QStringLiteral("ok1xy"), QStringLiteral("g3zzz"), QStringLiteral("3"));
-        QCOMPARE(p->form1.log().lines().mid(FirstReportRow),
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow),
                  QStringList({Report1, Report2, Report3}));
     }
 
     void pressInList(int row, Qt::Key key)
     {
-        p->form1.log().select(row);
-        p->form1.ListBox1->setFocus();
-        QTest::keyClick(p->form1.ListBox1, key);
+        p->mainWindow.log().select(row);
+        p->mainWindow.logView->setFocus();
+        QTest::keyClick(p->mainWindow.logView, key);
+    }
+
+    // A half-typed report, then Report1 taken back and its Call 2 changed.
+    void halfTypedReportThenACorrection()
+    {
+        threeReports();
+        p->mainWindow.timeEdit->setText(QStringLiteral("16:20"));
+        p->mainWindow.minuteArrows->setPosition(20);
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClicks(p->mainWindow.call1Edit, QStringLiteral("sp9"));
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_Return);
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("dl"));
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        QTest::keyClicks(p->mainWindow.numberEdit, QStringLiteral("12"));
+        pressInList(FirstReportRow, Qt::Key_Return);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->mainWindow.call2Edit->text(), QStringLiteral("Q2XYZ"));
+        p->mainWindow.call2Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_End);
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("x"));
+    }
+
+    void fieldsAreAsBeforeTheTakeBack()
+    {
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("16:20"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 20);
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("SP9"));
+        QCOMPARE(p->mainWindow.call2Edit->text(), QStringLiteral("DL"));
+        QCOMPARE(p->mainWindow.numberEdit->text(), QStringLiteral("12"));
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Dodaj do pliku"));
+        QVERIFY(!p->mainWindow.correcting());
     }
 
 private Q_SLOTS:
@@ -50,7 +84,7 @@ private Q_SLOTS:
     void deleteAsksAndTakesTheLineOut()
     {
         threeReports();
-        p->form1.state.LogUnsaved = false;
+        p->mainWindow.state.logUnsaved = false;
         p->dialogs.answers = {Dialogs::Answer::Yes};
         pressInList(FirstReportRow + 1, Qt::Key_Delete);
 
@@ -59,19 +93,20 @@ private Q_SLOTS:
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Uwaga"));
         QCOMPARE(p->dialogs.messages.at(0).text,
                  QStringLiteral("Usunąć ten raport?\n\n") + Report2);
-        QCOMPARE(p->form1.log().lines().mid(FirstReportRow), QStringList({Report1, Report3}));
-        QVERIFY(p->form1.state.LogUnsaved);
-        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow + 1); // the line now at its place
-        QCOMPARE(QApplication::focusWidget(), p->form1.ListBox1);
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow), QStringList({Report1, Report3}));
+        QVERIFY(p->mainWindow.state.logUnsaved);
+        QCOMPARE(p->mainWindow.log().selectedRow(),
+                 FirstReportRow + 1); // the line now at its place
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.logView);
 
         // The last line: the new last row is selected.
         p->dialogs.answers = {Dialogs::Answer::Yes};
-        p->form1.RadioButton2->setChecked(true);
+        p->mainWindow.englishButton->setChecked(true);
         pressInList(FirstReportRow + 1, Qt::Key_Delete);
         QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Attention"));
         QCOMPARE(p->dialogs.messages.at(1).text,
                  QStringLiteral("Delete this report?\n\n") + Report3);
-        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow);
+        QCOMPARE(p->mainWindow.log().selectedRow(), FirstReportRow);
     }
 
     void deleteAnsweredNoOrLeftChangesNothing_data()
@@ -87,160 +122,267 @@ private Q_SLOTS:
     {
         QFETCH(Dialogs::Answer, answer);
         threeReports();
-        p->form1.state.LogUnsaved = false;
-        const QStringList before = p->form1.log().lines();
+        p->mainWindow.state.logUnsaved = false;
+        const QStringList before = p->mainWindow.log().lines();
         p->dialogs.answers = {answer};
         pressInList(FirstReportRow, Qt::Key_Delete);
         QCOMPARE(p->dialogs.messages.size(), 1);
-        QCOMPARE(p->form1.log().lines(), before);
-        QVERIFY(!p->form1.state.LogUnsaved);
+        QCOMPARE(p->mainWindow.log().lines(), before);
+        QVERIFY(!p->mainWindow.state.logUnsaved);
     }
 
     void deleteOnALineThatIsNoReportBeeps()
     {
         threeReports();
-        const QStringList before = p->form1.log().lines();
+        const QStringList before = p->mainWindow.log().lines();
         pressInList(2, Qt::Key_Delete); // CALLSIGN:
         QCOMPARE(p->dialogs.beeps, 1);
         QVERIFY(p->dialogs.messages.isEmpty());
-        QCOMPARE(p->form1.log().lines(), before);
+        QCOMPARE(p->mainWindow.log().lines(), before);
     }
 
     void enterTakesTheReportBackAndAddReplacesItInPlace()
     {
         threeReports();
         // The fields as they stand before: 15M, CW (599), another date and time.
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
-        p->form1.Edit2->setText(QStringLiteral("2003-04-06"));
-        p->form1.Edit3->setText(QStringLiteral("09:41"));
-        p->form1.UpDown1->setPosition(41);
-        p->form1.state.LogUnsaved = false;
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_M, Qt::AltModifier);
+        p->mainWindow.dateEdit->setText(QStringLiteral("2003-04-06"));
+        p->mainWindow.timeEdit->setText(QStringLiteral("09:41"));
+        p->mainWindow.minuteArrows->setPosition(41);
+        p->mainWindow.state.logUnsaved = false;
 
         pressInList(FirstReportRow + 1, Qt::Key_Return);
-        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("20M"));
-        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("SSB"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("59"));
-        QCOMPARE(p->form1.Edit5->maxLength(), 2);
-        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-05"));
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
-        QCOMPARE(p->form1.UpDown1->position(), 0);
-        QCOMPARE(p->form1.Edit4->text(), QStringLiteral("SP5AA"));
-        QCOMPARE(p->form1.Edit9->text(), QStringLiteral("DL1ABC"));
-        QCOMPARE(p->form1.Edit6->text(), QStringLiteral("2"));
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Popraw"));
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
-        p->form1.RadioButton2->setChecked(true);
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Replace"));
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("20M"));
+        QCOMPARE(p->mainWindow.modeBox->currentText(), QStringLiteral("SSB"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("59"));
+        QCOMPARE(p->mainWindow.reportEdit->maxLength(), 2);
+        QCOMPARE(p->mainWindow.dateEdit->text(), QStringLiteral("2003-04-05"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 0);
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("SP5AA"));
+        QCOMPARE(p->mainWindow.call2Edit->text(), QStringLiteral("DL1ABC"));
+        QCOMPARE(p->mainWindow.numberEdit->text(), QStringLiteral("2"));
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Popraw"));
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.call1Edit);
+        p->mainWindow.englishButton->setChecked(true);
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Replace"));
 
         // The keys work as always: Alt+M, a minute on, a new Call 2, and Enter in the number.
-        QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_Return);
-        p->form1.Edit9->selectAll();
-        QTest::keyClicks(p->form1.Edit9, QStringLiteral("dl2xyz"));
-        QTest::keyClick(p->form1.Edit9, Qt::Key_Return);
-        QTest::keyClick(p->form1.Edit6, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_PageUp);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_Return);
+        p->mainWindow.call2Edit->selectAll();
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("dl2xyz"));
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        // The selection moves away from the line taken back: Replace still finds its line.
+        p->mainWindow.log().select(FirstReportRow + 2);
+        p->mainWindow.numberEdit->setFocus();
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Return);
 
-        QCOMPARE(p->form1.log().lines().mid(FirstReportRow),
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow),
                  QStringList({Report1,
                               QStringLiteral("QSO: 14000 CW 2003-04-05 1501 SP5AA                "
                                              "    DL2XYZ        599      2"),
                               Report3}));
-        QCOMPARE(p->form1.log().selectedRow(), FirstReportRow + 1);
-        QVERIFY(p->form1.state.LogUnsaved);
+        QCOMPARE(p->mainWindow.log().selectedRow(), FirstReportRow + 1);
+        QVERIFY(p->mainWindow.state.logUnsaved);
         // Back to where the fields stood before the correction.
-        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("15M"));
-        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("CW"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("599"));
-        QCOMPARE(p->form1.Edit5->maxLength(), 3);
-        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-06"));
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("09:41"));
-        QCOMPARE(p->form1.UpDown1->position(), 41);
-        QCOMPARE(p->form1.Edit4->text(), QString());
-        QCOMPARE(p->form1.Edit9->text(), QString());
-        QCOMPARE(p->form1.Edit6->text(), QString());
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Add to file"));
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("15M"));
+        QCOMPARE(p->mainWindow.modeBox->currentText(), QStringLiteral("CW"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("599"));
+        QCOMPARE(p->mainWindow.reportEdit->maxLength(), 3);
+        QCOMPARE(p->mainWindow.dateEdit->text(), QStringLiteral("2003-04-06"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("09:41"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 41);
+        QCOMPARE(p->mainWindow.call1Edit->text(), QString());
+        QCOMPARE(p->mainWindow.call2Edit->text(), QString());
+        QCOMPARE(p->mainWindow.numberEdit->text(), QString());
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Add to file"));
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.call1Edit);
     }
 
     void doubleClickTakesBackAndAddChecksTheCalls()
     {
         threeReports();
         QCoreApplication::processEvents(); // the list laid out and scrolled to its last line
-        const QRect row =
-            p->form1.ListBox1->visualRect(p->form1.log().model()->index(FirstReportRow + 2));
-        QVERIFY(p->form1.ListBox1->viewport()->rect().contains(row.center()));
+        const QRect row = p->mainWindow.logView->visualRect(
+            p->mainWindow.log().model()->index(FirstReportRow + 2));
+        QVERIFY(p->mainWindow.logView->viewport()->rect().contains(row.center()));
         // As a real double click arrives: a click, then the second press as a double click.
-        QTest::mouseClick(p->form1.ListBox1->viewport(), Qt::LeftButton, {}, row.center());
-        QTest::mouseDClick(p->form1.ListBox1->viewport(), Qt::LeftButton, {}, row.center());
-        QCOMPARE(p->form1.Edit4->text(), QStringLiteral("OK1XY"));
-        p->form1.Edit9->clear();
-        QTest::mouseClick(p->form1.Button4, Qt::LeftButton);
+        QTest::mouseClick(p->mainWindow.logView->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(p->mainWindow.logView->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("OK1XY"));
+        p->mainWindow.call2Edit->clear();
+        QTest::mouseClick(p->mainWindow.addButton, Qt::LeftButton);
         QCOMPARE(p->dialogs.texts(), QStringList({"Brak znaku stacji!"}));
-        QCOMPARE(p->form1.log().at(FirstReportRow + 2), Report3);
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Popraw"));
+        QCOMPARE(p->mainWindow.log().at(FirstReportRow + 2), Report3);
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Popraw"));
     }
 
-    // Esc in an entry field, or Save, Load, the ADIF export or Exit started while correcting,
-    // drops the correction: the list as it was, the fields as before it.
-    void droppedCorrectionChangesNothing_data()
+    // Esc ends a correction and gives back every field as it was before the take-back, the
+    // half-typed calls and number included; the list stays as it was.
+    void escGivesBackEveryField_data()
     {
-        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("secondTakeBack"); // -1: none
         // clang-format off
-        QTest::newRow("Esc in Call 2")  << "esc";
-        QTest::newRow("Save cancelled") << "save";
-        QTest::newRow("Load cancelled") << "load";
-        QTest::newRow("ADIF export")    << "adif";
-        QTest::newRow("Exit, Esc on its question") << "exit";
+        QTest::newRow("Esc in Call 2")                  << -1;
+        QTest::newRow("Esc after a second take-back")   << FirstReportRow + 2;
         // clang-format on
     }
 
-    void droppedCorrectionChangesNothing()
+    void escGivesBackEveryField()
+    {
+        QFETCH(int, secondTakeBack);
+        halfTypedReportThenACorrection();
+        const QStringList before = p->mainWindow.log().lines();
+        if (secondTakeBack >= 0) {
+            pressInList(secondTakeBack, Qt::Key_Return);
+            QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("OK1XY"));
+            p->mainWindow.call2Edit->setFocus();
+        }
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Escape);
+        QCOMPARE(p->mainWindow.log().lines(), before);
+        fieldsAreAsBeforeTheTakeBack();
+    }
+
+    // Actions that did not happen, and those that change nothing in the list, leave the
+    // correction open with the fields as they were: the next Replace still puts the corrected
+    // line in place of the one taken back.
+    void correctionSurvives_data()
+    {
+        QTest::addColumn<QString>("how");
+        // clang-format off
+        QTest::newRow("Save")                         << "save";
+        QTest::newRow("Save cancelled")               << "save cancelled";
+        QTest::newRow("Load, Esc on its question")    << "load esc";
+        QTest::newRow("Load, open dialog cancelled")  << "load cancelled";
+        QTest::newRow("ADIF export")                  << "adif";
+        QTest::newRow("Exit, Esc on its question")    << "exit";
+        QTest::newRow("closing, Esc on its question") << "close";
+        // clang-format on
+    }
+
+    void correctionSurvives()
     {
         QFETCH(QString, how);
-        threeReports();
-        p->form1.Edit3->setText(QStringLiteral("16:20"));
-        p->form1.UpDown1->setPosition(20);
-        const QStringList before = p->form1.log().lines();
-        pressInList(FirstReportRow, Qt::Key_Return);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
-        p->form1.Edit9->setFocus();
-        QTest::keyClicks(p->form1.Edit9, QStringLiteral("X"));
-
+        QTemporaryDir dir;
+        halfTypedReportThenACorrection();
         p->dialogs.answers = {Dialogs::Answer::Cancel};
-        if (how == QLatin1String("esc"))
-            QTest::keyClick(p->form1.Edit9, Qt::Key_Escape);
-        else if (how == QLatin1String("save"))
-            p->form1.Button2Click();
-        else if (how == QLatin1String("load"))
-            p->form1.Button6Click();
-        else if (how == QLatin1String("adif"))
-            p->form1.Button7Click();
-        else
-            p->form1.Button5Click();
+        if (how == QLatin1String("save")) {
+            p->dialogs.fileNames = {dir.filePath(QStringLiteral("n0call.cbr"))};
+            p->mainWindow.saveLog();
+            QCOMPARE(p->mainWindow.log().lines().constLast(), QStringLiteral("END-OF-LOG:"));
+        } else if (how == QLatin1String("save cancelled")) {
+            p->mainWindow.saveLog();
+        } else if (how == QLatin1String("load esc")) {
+            p->mainWindow.loadLog();
+            QVERIFY(p->dialogs.openRequests.isEmpty());
+        } else if (how == QLatin1String("load cancelled")) {
+            p->mainWindow.state.logUnsaved = false;
+            p->mainWindow.loadLog();
+            QCOMPARE(p->dialogs.openRequests.size(), 1);
+        } else if (how == QLatin1String("adif")) {
+            p->mainWindow.exportAdif();
+            QVERIFY(p->adifDialog.isVisible());
+            p->adifDialog.returnToMainWindow();
+        } else if (how == QLatin1String("exit")) {
+            p->mainWindow.exitProgram();
+        } else {
+            QVERIFY(!p->mainWindow.close());
+        }
 
-        QCOMPARE(p->form1.log().lines(), before);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("16:20"));
-        QCOMPARE(p->form1.UpDown1->position(), 20);
-        QCOMPARE(p->form1.Edit9->text(), QString());
-        QCOMPARE(p->form1.Button4->text(), QStringLiteral("Dodaj do pliku"));
-        QVERIFY(!p->form1.correcting());
+        QVERIFY(p->mainWindow.correcting());
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Popraw"));
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("Q1ABC"));
+        QCOMPARE(p->mainWindow.call2Edit->text(), QStringLiteral("Q2XYZX"));
+        QCOMPARE(p->mainWindow.numberEdit->text(), QStringLiteral("1"));
+        p->mainWindow.log().select(FirstReportRow + 2); // the selection is not the line corrected
+        QTest::mouseClick(p->mainWindow.addButton, Qt::LeftButton);
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow, 3),
+                 QStringList({QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1ABC                "
+                                             "    Q2XYZX        59       1"),
+                              Report2, Report3}));
+        fieldsAreAsBeforeTheTakeBack();
+    }
+
+    // A Load that goes ahead replaces the list the line stood in: the correction ends, and the
+    // loaded file's last line gives the band, mode, date and time.
+    void loadThatGoesAheadEndsTheCorrection()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sp9xyz.cbr"));
+        QVERIFY(testing::writeBytes(
+            file, "START-OF-LOG: 2.0\r\nQSO: 21000 CW 2004-05-06 0707 SP9XYZ                   "
+                  "DL1ABC        599      7\r\nEND-OF-LOG:\r\n"));
+        halfTypedReportThenACorrection();
+        p->mainWindow.state.logUnsaved = false;
+        p->dialogs.fileNames = {file};
+        p->mainWindow.loadLog();
+        QVERIFY(!p->mainWindow.correcting());
+        QCOMPARE(p->mainWindow.addButton->text(), QStringLiteral("Dodaj do pliku"));
+        QCOMPARE(p->mainWindow.log().count(), 2);
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("15M"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("07:07"));
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("SP9"));
+    }
+
+    // Exit or closing that goes ahead ends the correction with the program.
+    void exitThatGoesAheadEndsTheCorrection_data()
+    {
+        QTest::addColumn<bool>("closing");
+        // clang-format off
+        QTest::newRow("Exit, No on its question")    << false;
+        QTest::newRow("closing, No on its question") << true;
+        // clang-format on
+    }
+
+    void exitThatGoesAheadEndsTheCorrection()
+    {
+        QFETCH(bool, closing);
+        halfTypedReportThenACorrection();
+        QSignalSpy exit(&p->mainWindow, &MainWindow::exitRequested);
+        p->dialogs.answers = {Dialogs::Answer::No};
+        if (closing)
+            QVERIFY(p->mainWindow.close());
+        else
+            p->mainWindow.exitProgram();
+        QCOMPARE(exit.size(), 1);
+        QVERIFY(!p->mainWindow.correcting());
+    }
+
+    // Deleting the line under correction ends the correction; the next Add adds a report.
+    void deletingTheCorrectedLineEndsTheCorrection()
+    {
+        halfTypedReportThenACorrection();
+        p->dialogs.answers = {Dialogs::Answer::Yes};
+        pressInList(FirstReportRow, Qt::Key_Delete);
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow), QStringList({Report2, Report3}));
+        fieldsAreAsBeforeTheTakeBack();
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Return);
+        QCOMPARE(p->mainWindow.log().lines().mid(FirstReportRow),
+                 QStringList({Report2, Report3,
+                              QStringLiteral("QSO: 14000 PH 2003-04-05 1620 SP9                  "
+                                             "    DL            59      12")}));
     }
 
     void aLineTheColumnMapCannotRebuildIsNotTakenBack()
     {
-        p->form1.log().replaceAll({QStringLiteral("QSO: 14000 PH 2003-04-05 1500 N0CALL 59 001 "
-                                                  "Q1ABC 59 123")});
-        p->form1.state.HeaderSet = true;
+        p->mainWindow.log().replaceAll(
+            {QStringLiteral("QSO: 14000 PH 2003-04-05 1500 N0CALL 59 001 "
+                            "Q1ABC 59 123")});
+        p->mainWindow.state.headerGiven = true;
         pressInList(0, Qt::Key_Return);
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
         QCOMPARE(p->dialogs.messages.at(0).text,
                  QStringLiteral("Tej linii nie można poprawić w programie."));
-        QVERIFY(!p->form1.correcting());
-        QCOMPARE(p->form1.Edit4->text(), QString());
+        QVERIFY(!p->mainWindow.correcting());
+        QCOMPARE(p->mainWindow.call1Edit->text(), QString());
     }
 
     // The mark under the Call 2 group as Call 1 is typed: only the same call on the same band
@@ -280,49 +422,51 @@ private Q_SLOTS:
         }
         if (correctRow >= 0)
             pressInList(correctRow, Qt::Key_Return);
-        p->form1.Edit4->setFocus();
+        p->mainWindow.call1Edit->setFocus();
         for (int i = 0; i < altB; ++i)
-            QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
+            QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
         if (altM)
-            QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier);
-        QTest::keyClicks(p->form1.Edit4, call);
-        QCOMPARE(p->form1.DupeLabel->text(), mark);
+            QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_M, Qt::AltModifier);
+        QTest::keyClicks(p->mainWindow.call1Edit, call);
+        QCOMPARE(p->mainWindow.dupeMark->text(), mark);
     }
 
     void dupeMarkFollowsTheBandAndNeverRefusesAnAdd()
     {
         threeReports();
-        p->form1.Edit4->setFocus();
-        QTest::keyClicks(p->form1.Edit4, QStringLiteral("ok1xy"));
-        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPLIKAT: już w logu, linia 15"));
-        QCOMPARE(p->form1.DupeLabel->pos(), QPoint(152, 180));
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QCOMPARE(p->form1.DupeLabel->text(), QString());
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier); // round to 20M again
-        p->form1.RadioButton2->setChecked(true);
-        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPE: already in the log, line 15"));
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClicks(p->mainWindow.call1Edit, QStringLiteral("ok1xy"));
+        QCOMPARE(p->mainWindow.dupeMark->text(), QStringLiteral("DUPLIKAT: już w logu, linia 15"));
+        QCOMPARE(p->mainWindow.dupeMark->pos(), QPoint(152, 180));
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(p->mainWindow.dupeMark->text(), QString());
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier); // round to 20M again
+        p->mainWindow.englishButton->setChecked(true);
+        QCOMPARE(p->mainWindow.dupeMark->text(),
+                 QStringLiteral("DUPE: already in the log, line 15"));
         // A band typed into the box is none of the table's: no dupe on it.
-        QLineEdit *band = p->form1.ComboBox1->lineEdit();
+        QLineEdit *band = p->mainWindow.bandBox->lineEdit();
         band->setFocus();
         QTest::keyClick(band, Qt::Key_End);
         QTest::keyClicks(band, QStringLiteral("x"));
-        QCOMPARE(p->form1.ComboBox1->itemIndex(), -1);
-        QCOMPARE(p->form1.DupeLabel->text(), QString());
+        QCOMPARE(p->mainWindow.bandBox->itemIndex(), -1);
+        QCOMPARE(p->mainWindow.dupeMark->text(), QString());
         QTest::keyClick(band, Qt::Key_Backspace);
-        p->form1.ComboBox1->setItemIndex(3);
-        QCOMPARE(p->form1.DupeLabel->text(), QStringLiteral("DUPE: already in the log, line 15"));
-        p->form1.Edit4->setFocus();
+        p->mainWindow.bandBox->setItemIndex(3);
+        QCOMPARE(p->mainWindow.dupeMark->text(),
+                 QStringLiteral("DUPE: already in the log, line 15"));
+        p->mainWindow.call1Edit->setFocus();
         // The user decides: the dupe is added all the same, and the mark goes with the call.
-        QTest::keyClick(p->form1.Edit4, Qt::Key_Return);
-        QTest::keyClicks(p->form1.Edit9, QStringLiteral("g4aaa"));
-        QTest::keyClick(p->form1.Edit9, Qt::Key_Return);
-        QTest::keyClick(p->form1.Edit6, Qt::Key_Return);
-        QCOMPARE(p->form1.log().count(), FirstReportRow + 4);
-        QCOMPARE(p->form1.DupeLabel->text(), QString());
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_Return);
+        QTest::keyClicks(p->mainWindow.call2Edit, QStringLiteral("g4aaa"));
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_Return);
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Return);
+        QCOMPARE(p->mainWindow.log().count(), FirstReportRow + 4);
+        QCOMPARE(p->mainWindow.dupeMark->text(), QString());
     }
 };
 

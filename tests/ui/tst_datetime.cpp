@@ -52,7 +52,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, polish);
         QFETCH(QString, english);
-        auto *edit = p->form1.findChild<EntryEdit *>(field);
+        auto *edit = p->mainWindow.findChild<EntryEdit *>(field);
         leave(edit, typed);
         QCOMPARE(edit->text(), shown);
         if (polish.isEmpty()) {
@@ -61,7 +61,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(QApplication::focusWidget(), edit);
-        p->form1.RadioButton2->setChecked(true);
+        p->mainWindow.englishButton->setChecked(true);
         leave(edit, typed);
         QCOMPARE(p->dialogs.texts(), QStringList({polish, english}));
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
@@ -84,106 +84,108 @@ private Q_SLOTS:
     {
         QFETCH(QString, time);
         QFETCH(int, counter);
-        leave(p->form1.Edit3, time);
-        QCOMPARE(p->form1.UpDown1->position(), counter);
+        leave(p->mainWindow.timeEdit, time);
+        QCOMPARE(p->mainWindow.minuteArrows->position(), counter);
     }
 
     void refusedTimeLeavesTheCounter()
     {
-        p->form1.UpDown1->setPosition(12);
-        leave(p->form1.Edit3, QStringLiteral("ab:07"));
-        QCOMPARE(p->form1.UpDown1->position(), 12);
+        p->mainWindow.minuteArrows->setPosition(12);
+        leave(p->mainWindow.timeEdit, QStringLiteral("ab:07"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 12);
     }
 
     void refusedDateStopsTheClickOnAdd()
     {
         p->giveHeader();
-        p->form1.Edit4->setText(QStringLiteral("Q1"));
-        p->form1.Edit9->setText(QStringLiteral("Q2"));
-        p->form1.Edit2->setFocus();
-        p->form1.Edit2->setText(QStringLiteral("2003-4-5"));
-        QTest::mouseClick(p->form1.Button4, Qt::LeftButton);
+        p->mainWindow.call1Edit->setText(QStringLiteral("Q1"));
+        p->mainWindow.call2Edit->setText(QStringLiteral("Q2"));
+        p->mainWindow.dateEdit->setFocus();
+        p->mainWindow.dateEdit->setText(QStringLiteral("2003-4-5"));
+        QTest::mouseClick(p->mainWindow.addButton, Qt::LeftButton);
         QCOMPARE(p->dialogs.texts(), QStringList({"Błędny format daty!"}));
-        QCOMPARE(p->form1.log().count(), 12); // no QSO line with the refused date
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit2);
+        QCOMPARE(p->mainWindow.log().count(), 12); // no QSO line with the refused date
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.dateEdit);
     }
 
     void deactivatingTheWindowRunsNoCheck()
     {
-        p->form1.Edit3->setFocus();
-        p->form1.Edit3->setText(QStringLiteral("bad"));
-        p->form1.Button1Click(); // the header dialog takes the activation
-        QVERIFY(QTest::qWaitForWindowActive(&p->form2));
+        p->mainWindow.timeEdit->setFocus();
+        p->mainWindow.timeEdit->setText(QStringLiteral("bad"));
+        p->mainWindow.openHeaderDialog(); // the header dialog takes the activation
+        QVERIFY(QTest::qWaitForWindowActive(&p->headerDialog));
         QVERIFY(p->dialogs.messages.isEmpty());
-        p->form2.hide();
-        p->form1.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&p->form1));
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit3);
+        p->headerDialog.hide();
+        p->mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p->mainWindow));
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.timeEdit);
         QVERIFY(p->dialogs.messages.isEmpty());
     }
 
     void stepsAcrossMidnightFollowTheCalendar()
     {
-        p->form1.Edit2->setText(QStringLiteral("2003-04-30"));
-        leave(p->form1.Edit3, QStringLiteral("23:59"));
-        QCOMPARE(p->form1.UpDown1->position(), 59);
-        p->form1.Edit4->setFocus();
-        QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
-        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-05-01"));
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("00:00"));
-        QTest::keyClick(p->form1.Edit4, Qt::Key_PageDown);
-        QCOMPARE(p->form1.Edit2->text(), QStringLiteral("2003-04-30"));
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("23:59"));
+        p->mainWindow.dateEdit->setText(QStringLiteral("2003-04-30"));
+        leave(p->mainWindow.timeEdit, QStringLiteral("23:59"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 59);
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_PageUp);
+        QCOMPARE(p->mainWindow.dateEdit->text(), QStringLiteral("2003-05-01"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("00:00"));
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_PageDown);
+        QCOMPARE(p->mainWindow.dateEdit->text(), QStringLiteral("2003-04-30"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("23:59"));
     }
 
     void holdingPageUpStepsOncePerKeyDown()
     {
-        leave(p->form1.Edit3, QStringLiteral("15:58"));
-        p->form1.Edit6->setFocus();
+        leave(p->mainWindow.timeEdit, QStringLiteral("15:58"));
+        p->mainWindow.numberEdit->setFocus();
         for (int i = 0; i < 3; ++i)
-            QTest::keyPress(p->form1.Edit6, Qt::Key_PageUp); // auto-repeat delivers key-downs
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("16:01"));
-        QCOMPARE(p->form1.UpDown1->position(), 1);
+            QTest::keyPress(p->mainWindow.numberEdit,
+                            Qt::Key_PageUp); // auto-repeat delivers key-downs
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("16:01"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 1);
     }
 
     void spinnerSteps()
     {
-        p->form1.Edit4->setFocus();
-        p->form1.UpDown1->click(UpDown::Button::Down);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("14:59"));
-        QCOMPARE(p->form1.UpDown1->position(), 59);
-        p->form1.UpDown1->click(UpDown::Button::Up);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
-        QCOMPARE(p->form1.UpDown1->position(), 0);
+        p->mainWindow.call1Edit->setFocus();
+        p->mainWindow.minuteArrows->click(UpDown::Button::Down);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("14:59"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 59);
+        p->mainWindow.minuteArrows->click(UpDown::Button::Up);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 0);
     }
 
     void spinnerDoesNothingWhileTheTimeFieldHasTheFocus()
     {
-        p->form1.Edit3->setFocus();
-        p->form1.UpDown1->click(UpDown::Button::Up);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
-        QCOMPARE(p->form1.UpDown1->position(), 1);
+        p->mainWindow.timeEdit->setFocus();
+        p->mainWindow.minuteArrows->click(UpDown::Button::Up);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 1);
         // Leaving the time field mends the counter from the minutes shown.
-        QTest::keyClick(p->form1.Edit3, Qt::Key_Tab);
-        QCOMPARE(p->form1.UpDown1->position(), 0);
+        QTest::keyClick(p->mainWindow.timeEdit, Qt::Key_Tab);
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 0);
     }
 
     void stepWithAnHourThatIsNoNumberShowsTheConversionError()
     {
-        p->form1.Edit3->setText(QStringLiteral("5:07"));
-        p->form1.UpDown1->setPosition(7);
-        p->form1.Edit4->setFocus();
-        QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
+        p->mainWindow.timeEdit->setText(QStringLiteral("5:07"));
+        p->mainWindow.minuteArrows->setPosition(7);
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_PageUp);
         QCOMPARE(p->dialogs.messages.size(), 1);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("ZORV Contest"));
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
         QCOMPARE(p->dialogs.messages.at(0).text,
                  QStringLiteral("„5:” nie jest poprawną liczbą całkowitą."));
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("5:07"));
-        QCOMPARE(p->form1.UpDown1->position(), 7); // the key step changed nothing
-        p->form1.UpDown1->click(UpDown::Button::Up);
-        QCOMPARE(p->form1.UpDown1->position(), 8); // the spinner step leaves only its move
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("5:07"));
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("5:07"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 7); // the key step changed nothing
+        p->mainWindow.minuteArrows->click(UpDown::Button::Up);
+        QCOMPARE(p->mainWindow.minuteArrows->position(),
+                 8); // the spinner step leaves only its move
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("5:07"));
     }
 };
 

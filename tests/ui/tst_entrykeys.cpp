@@ -24,33 +24,33 @@ private Q_SLOTS:
     void enterChainAddsTheReportAndReturnsToCall1()
     {
         p->giveHeader();
-        QTest::keyClick(p->form1.Edit4, Qt::Key_M, Qt::AltModifier); // CW: report 599
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_M, Qt::AltModifier); // CW: report 599
         p->typeReport(QStringLiteral("q1abc"), QStringLiteral("q2xyz"), QStringLiteral("12a"));
 
-        QCOMPARE(p->form1.log().count(), 13);
-        QCOMPARE(p->form1.log().at(12),
+        QCOMPARE(p->mainWindow.log().count(), 13);
+        QCOMPARE(p->mainWindow.log().at(12),
                  QStringLiteral("QSO: 14000 CW 2003-04-05 1500 Q1ABC                    "
                                 "Q2XYZ         599    12A"));
-        QCOMPARE(p->form1.log().selectedRow(), 12);
-        QCOMPARE(p->form1.ListBox1->currentIndex().row(), 12);
-        QCOMPARE(p->form1.Edit4->text(), QString());
-        QCOMPARE(p->form1.Edit9->text(), QString());
-        QCOMPARE(p->form1.Edit6->text(), QString());
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("599"));
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
-        QVERIFY(p->form1.state.LogUnsaved);
+        QCOMPARE(p->mainWindow.log().selectedRow(), 12);
+        QCOMPARE(p->mainWindow.logView->currentIndex().row(), 12);
+        QCOMPARE(p->mainWindow.call1Edit->text(), QString());
+        QCOMPARE(p->mainWindow.call2Edit->text(), QString());
+        QCOMPARE(p->mainWindow.numberEdit->text(), QString());
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("599"));
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.call1Edit);
+        QVERIFY(p->mainWindow.state.logUnsaved);
     }
 
     void addButtonDoesTheSame()
     {
         p->giveHeader();
-        p->form1.Edit4->setText(QStringLiteral(" "));
-        p->form1.Edit9->setText(QStringLiteral("Q2XYZ"));
-        p->form1.Edit5->clear();
-        QTest::mouseClick(p->form1.Button4, Qt::LeftButton);
-        QCOMPARE(p->form1.log().count(), 13);
-        QCOMPARE(p->form1.log().at(12).mid(30, 1), QStringLiteral(" "));
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit4);
+        p->mainWindow.call1Edit->setText(QStringLiteral(" "));
+        p->mainWindow.call2Edit->setText(QStringLiteral("Q2XYZ"));
+        p->mainWindow.reportEdit->clear();
+        QTest::mouseClick(p->mainWindow.addButton, Qt::LeftButton);
+        QCOMPARE(p->mainWindow.log().count(), 13);
+        QCOMPARE(p->mainWindow.log().at(12).mid(30, 1), QStringLiteral(" "));
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.call1Edit);
     }
 
     void addRefusals_data()
@@ -76,26 +76,26 @@ private Q_SLOTS:
         QFETCH(QString, english);
         if (header)
             p->giveHeader();
-        const int lines = p->form1.log().count();
-        p->form1.state.LogUnsaved = false;
-        p->form1.Edit4->setText(call1);
-        p->form1.Edit9->setText(call2);
-        p->form1.Edit6->setFocus();
-        QTest::keyClicks(p->form1.Edit6, QStringLiteral("7b"));
-        QTest::keyClick(p->form1.Edit6, Qt::Key_Return);
-        p->form1.RadioButton2->setChecked(true);
-        p->form1.Edit6->setFocus();
-        QTest::keyClick(p->form1.Edit6, Qt::Key_Enter);
+        const int lines = p->mainWindow.log().count();
+        p->mainWindow.state.logUnsaved = false;
+        p->mainWindow.call1Edit->setText(call1);
+        p->mainWindow.call2Edit->setText(call2);
+        p->mainWindow.numberEdit->setFocus();
+        QTest::keyClicks(p->mainWindow.numberEdit, QStringLiteral("7b"));
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Return);
+        p->mainWindow.englishButton->setChecked(true);
+        p->mainWindow.numberEdit->setFocus();
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Enter);
 
         QCOMPARE(p->dialogs.texts(), QStringList({polish, english}));
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
         QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Error"));
-        QCOMPARE(p->form1.log().count(), lines);
-        QVERIFY(!p->form1.state.LogUnsaved);
-        QCOMPARE(p->form1.Edit4->text(), call1);
-        QCOMPARE(p->form1.Edit9->text(), call2);
-        QCOMPARE(p->form1.Edit6->text(), QStringLiteral("7B"));
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit6);
+        QCOMPARE(p->mainWindow.log().count(), lines);
+        QVERIFY(!p->mainWindow.state.logUnsaved);
+        QCOMPARE(p->mainWindow.call1Edit->text(), call1);
+        QCOMPARE(p->mainWindow.call2Edit->text(), call2);
+        QCOMPARE(p->mainWindow.numberEdit->text(), QStringLiteral("7B"));
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.numberEdit);
     }
 
     // The band after a key with Alt in each edit field, and the text the field holds after it:
@@ -120,6 +120,7 @@ private Q_SLOTS:
         QTest::newRow("Call 1: Ctrl+Alt+B does nothing")      << "Edit4" << int(Qt::Key_B) << ctrlAlt  << 3  << 3 << "SP" << "SP";
         QTest::newRow("report: Alt+B does nothing")           << "Edit5" << int(Qt::Key_B) << alt      << 3  << 3 << "5"  << "5";
         QTest::newRow("Call 1: Alt+X types nothing")          << "Edit4" << int(Qt::Key_X) << alt      << 3  << 3 << "SP" << "SP";
+        QTest::newRow("Call 1: Alt+/ types nothing")          << "Edit4" << int(Qt::Key_Slash) << alt  << 3  << 3 << "SP" << "SP";
         QTest::newRow("date: Alt+1 types nothing")            << "Edit2" << int(Qt::Key_1) << alt      << 3  << 3 << "5"  << "5";
         QTest::newRow("listener's call: Alt+A types nothing") << "Edit1" << int(Qt::Key_A) << alt      << 3  << 3 << "SP" << "SP";
         QTest::newRow("Call 1: X without Alt types X")        << "Edit4" << int(Qt::Key_X) << 0        << 3  << 3 << "SP" << "SPX";
@@ -135,13 +136,13 @@ private Q_SLOTS:
         QFETCH(int, to);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        auto *edit = p->form1.findChild<EntryEdit *>(field);
+        auto *edit = p->mainWindow.findChild<EntryEdit *>(field);
         QVERIFY(edit);
-        p->form1.ComboBox1->setItemIndex(from);
+        p->mainWindow.bandBox->setItemIndex(from);
         edit->setFocus();
         edit->setText(before);
         QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(p->form1.ComboBox1->itemIndex(), to);
+        QCOMPARE(p->mainWindow.bandBox->itemIndex(), to);
         QCOMPARE(edit->text(), after);
     }
 
@@ -149,121 +150,156 @@ private Q_SLOTS:
     // Polish letters.
     void altGrLetterStillTypes()
     {
-        p->form1.Edit4->setFocus();
-        p->form1.Edit4->clear();
-        QTest::sendKeyEvent(QTest::Click, p->form1.Edit4, Qt::Key(0x141), QStringLiteral("ł"),
-                            Qt::NoModifier);
-        QCOMPARE(p->form1.Edit4->text(), QStringLiteral("Ł"));
-        p->form2.Edit2->setFocus();
-        QTest::sendKeyEvent(QTest::Click, p->form2.Edit2, Qt::Key(0x141), QStringLiteral("ł"),
-                            Qt::NoModifier);
-        QCOMPARE(p->form2.Edit2->text(), QStringLiteral("ł"));
+        p->mainWindow.call1Edit->setFocus();
+        p->mainWindow.call1Edit->clear();
+        QTest::sendKeyEvent(QTest::Click, p->mainWindow.call1Edit, Qt::Key(0x141),
+                            QStringLiteral("ł"), Qt::NoModifier);
+        QCOMPARE(p->mainWindow.call1Edit->text(), QStringLiteral("Ł"));
+        p->headerDialog.nameEdit->setFocus();
+        QTest::sendKeyEvent(QTest::Click, p->headerDialog.nameEdit, Qt::Key(0x141),
+                            QStringLiteral("ł"), Qt::NoModifier);
+        QCOMPARE(p->headerDialog.nameEdit->text(), QStringLiteral("ł"));
     }
 
     void altTypesNothingInTheMemoAndTheBoxes()
     {
-        p->form2.Memo1->setFocus();
-        QTest::keyClick(p->form2.Memo1, Qt::Key_X, Qt::AltModifier);
-        QTest::keyClick(p->form2.Memo1, Qt::Key_Y);
-        QCOMPARE(p->form2.Memo1->toPlainText(), QStringLiteral("y"));
-        QLineEdit *band = p->form1.ComboBox1->lineEdit();
+        p->headerDialog.soapboxEdit->setFocus();
+        QTest::keyClick(p->headerDialog.soapboxEdit, Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(p->headerDialog.soapboxEdit, Qt::Key_Y);
+        QCOMPARE(p->headerDialog.soapboxEdit->toPlainText(), QStringLiteral("y"));
+        QLineEdit *band = p->mainWindow.bandBox->lineEdit();
         band->setFocus();
         QTest::keyClick(band, Qt::Key_X, Qt::AltModifier);
-        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("20M"));
-        QCOMPARE(p->form1.ComboBox1->itemIndex(), 3);
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("20M"));
+        QCOMPARE(p->mainWindow.bandBox->itemIndex(), 3);
+    }
+
+    // A click into a box's text puts the focus where real keys then go; Alt+B and Alt+M there,
+    // at the end of the text, type nothing and change nothing.
+    void altTypesNothingInTheBandAndModeBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("band box: Alt+B") << "ComboBox1" << int(Qt::Key_B) << "20M";
+        QTest::newRow("band box: Alt+X") << "ComboBox1" << int(Qt::Key_X) << "20M";
+        QTest::newRow("mode box: Alt+M") << "ComboBox2" << int(Qt::Key_M) << "SSB";
+        // clang-format on
+    }
+
+    void altTypesNothingInTheBandAndModeBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        auto *combo = p->mainWindow.findChild<EntryComboBox *>(box);
+        QVERIFY(combo);
+        const QPoint inText = combo->lineEdit()->geometry().center();
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {},
+                          combo->lineEdit()->mapFrom(combo, inText));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == combo || focus == combo->lineEdit());
+        QTest::keyClick(focus, Qt::Key_End);
+        QTest::keyClick(focus, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(combo->currentText(), text);
+        QCOMPARE(combo->itemIndex(), combo->findText(text));
+        QTest::keyClick(focus, Qt::Key_Backspace); // the text still takes plain keys
+        QCOMPARE(combo->currentText(), text.chopped(1));
     }
 
     void altBSixTimesReturnsToTheStartingBand()
     {
-        p->form1.Edit4->setFocus();
+        p->mainWindow.call1Edit->setFocus();
         for (int i = 0; i < 6; ++i)
-            QTest::keyClick(p->form1.Edit4, Qt::Key_B, Qt::AltModifier);
-        QCOMPARE(p->form1.ComboBox1->currentText(), QStringLiteral("20M"));
+            QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(p->mainWindow.bandBox->currentText(), QStringLiteral("20M"));
     }
 
     void altMSwitchesModeAndReport()
     {
-        p->form1.Edit5->setText(QStringLiteral("57"));
-        p->form1.Edit9->setFocus();
-        QTest::keyClick(p->form1.Edit9, Qt::Key_M, Qt::AltModifier);
-        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("CW"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("599"));
-        QCOMPARE(p->form1.Edit5->maxLength(), 3);
-        QTest::keyClick(p->form1.Edit9, Qt::Key_M, Qt::AltModifier);
-        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("SSB"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("59"));
-        QCOMPARE(p->form1.Edit5->maxLength(), 2);
+        p->mainWindow.reportEdit->setText(QStringLiteral("57"));
+        p->mainWindow.call2Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(p->mainWindow.modeBox->currentText(), QStringLiteral("CW"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("599"));
+        QCOMPARE(p->mainWindow.reportEdit->maxLength(), 3);
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(p->mainWindow.modeBox->currentText(), QStringLiteral("SSB"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("59"));
+        QCOMPARE(p->mainWindow.reportEdit->maxLength(), 2);
         // No mode (typed into the box) gives SSB.
-        p->form1.ComboBox2->setFocus();
-        QTest::keyClick(p->form1.ComboBox2->lineEdit(), Qt::Key_X);
-        QCOMPARE(p->form1.ComboBox2->itemIndex(), -1);
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("599")); // the user's change runs it
-        p->form1.Edit9->setFocus();
-        QTest::keyClick(p->form1.Edit9, Qt::Key_M, Qt::AltModifier);
-        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("SSB"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("59"));
-        QTest::keyClick(p->form1.Edit9, Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(p->form1.ComboBox2->currentText(), QStringLiteral("SSB"));
+        p->mainWindow.modeBox->setFocus();
+        QTest::keyClick(p->mainWindow.modeBox->lineEdit(), Qt::Key_X);
+        QCOMPARE(p->mainWindow.modeBox->itemIndex(), -1);
+        QCOMPARE(p->mainWindow.reportEdit->text(),
+                 QStringLiteral("599")); // the user's change runs it
+        p->mainWindow.call2Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(p->mainWindow.modeBox->currentText(), QStringLiteral("SSB"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("59"));
+        QTest::keyClick(p->mainWindow.call2Edit, Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(p->mainWindow.modeBox->currentText(), QStringLiteral("SSB"));
     }
 
     void choosingAModeSetsTheReport()
     {
-        p->form1.ComboBox2->setFocus();
-        QTest::keyClick(p->form1.ComboBox2, Qt::Key_Down); // the user's choice: activated
-        QCOMPARE(p->form1.ComboBox2->itemIndex(), 1);
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("599"));
+        p->mainWindow.modeBox->setFocus();
+        QTest::keyClick(p->mainWindow.modeBox, Qt::Key_Down); // the user's choice: activated
+        QCOMPARE(p->mainWindow.modeBox->itemIndex(), 1);
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("599"));
     }
 
     void reportSwallowsLettersWithABeep()
     {
-        p->form1.Edit5->setFocus();
-        p->form1.Edit5->clear();
-        QTest::keyClicks(p->form1.Edit5, QStringLiteral("5a"));
-        QTest::keyClicks(p->form1.Edit5, QStringLiteral("Z"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("5"));
+        p->mainWindow.reportEdit->setFocus();
+        p->mainWindow.reportEdit->clear();
+        QTest::keyClicks(p->mainWindow.reportEdit, QStringLiteral("5a"));
+        QTest::keyClicks(p->mainWindow.reportEdit, QStringLiteral("Z"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("5"));
         QCOMPARE(p->dialogs.beeps, 2);
-        QTest::keyClicks(p->form1.Edit5, QStringLiteral(" "));
-        QTest::keyClick(p->form1.Edit5, Qt::Key_Backspace);
-        QTest::keyClicks(p->form1.Edit5, QStringLiteral("9"));
-        QCOMPARE(p->form1.Edit5->text(), QStringLiteral("59"));
+        QTest::keyClicks(p->mainWindow.reportEdit, QStringLiteral(" "));
+        QTest::keyClick(p->mainWindow.reportEdit, Qt::Key_Backspace);
+        QTest::keyClicks(p->mainWindow.reportEdit, QStringLiteral("9"));
+        QCOMPARE(p->mainWindow.reportEdit->text(), QStringLiteral("59"));
         QCOMPARE(p->dialogs.beeps, 2);
     }
 
     void pageKeysSetTheStepFlags()
     {
-        p->form1.Edit4->setFocus();
-        QTest::keyClick(p->form1.Edit4, Qt::Key_PageUp);
-        QVERIFY(p->form1.state.StepUp);
-        QVERIFY(!p->form1.state.StepDown);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:01"));
-        QTest::keyClick(p->form1.Edit4, Qt::Key_PageDown, Qt::ShiftModifier);
-        QVERIFY(!p->form1.state.StepUp);
-        QVERIFY(p->form1.state.StepDown);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
-        QTest::keyClick(p->form1.Edit4, Qt::Key_A);
-        QVERIFY(!p->form1.state.StepUp);
-        QVERIFY(!p->form1.state.StepDown);
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
+        p->mainWindow.call1Edit->setFocus();
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_PageUp);
+        QVERIFY(p->mainWindow.state.stepForward);
+        QVERIFY(!p->mainWindow.state.stepBackward);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:01"));
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_PageDown, Qt::ShiftModifier);
+        QVERIFY(!p->mainWindow.state.stepForward);
+        QVERIFY(p->mainWindow.state.stepBackward);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        QTest::keyClick(p->mainWindow.call1Edit, Qt::Key_A);
+        QVERIFY(!p->mainWindow.state.stepForward);
+        QVERIFY(!p->mainWindow.state.stepBackward);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
     }
 
     void pageKeysElsewhereLeaveTheTime()
     {
-        for (QWidget *w :
-             {static_cast<QWidget *>(p->form1.Edit5), static_cast<QWidget *>(p->form1.Edit2),
-              static_cast<QWidget *>(p->form1.Edit3)}) {
+        for (QWidget *w : {static_cast<QWidget *>(p->mainWindow.reportEdit),
+                           static_cast<QWidget *>(p->mainWindow.dateEdit),
+                           static_cast<QWidget *>(p->mainWindow.timeEdit)}) {
             w->setFocus();
             QTest::keyClick(w, Qt::Key_PageUp);
         }
-        QCOMPARE(p->form1.Edit3->text(), QStringLiteral("15:00"));
-        QCOMPARE(p->form1.UpDown1->position(), 0);
+        QCOMPARE(p->mainWindow.timeEdit->text(), QStringLiteral("15:00"));
+        QCOMPARE(p->mainWindow.minuteArrows->position(), 0);
     }
 
     void numberIsUpperCasedOnExit()
     {
-        p->form1.Edit6->setFocus();
-        p->form1.Edit6->setText(QStringLiteral("ab12ł"));
-        QTest::keyClick(p->form1.Edit6, Qt::Key_Tab);
-        QCOMPARE(p->form1.Edit6->text(), QStringLiteral("AB12ł"));
+        p->mainWindow.numberEdit->setFocus();
+        p->mainWindow.numberEdit->setText(QStringLiteral("ab12ł"));
+        QTest::keyClick(p->mainWindow.numberEdit, Qt::Key_Tab);
+        QCOMPARE(p->mainWindow.numberEdit->text(), QStringLiteral("AB12ł"));
     }
 };
 

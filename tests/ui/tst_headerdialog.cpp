@@ -16,9 +16,9 @@ class TestHeaderDialog : public QObject {
 
     void fillRequired()
     {
-        p->form2.Edit1->setText(QStringLiteral("N0 CALL"));
-        p->form2.Edit2->setText(QStringLiteral("Łukasz Żółć"));
-        p->form2.Edit4->setText(QStringLiteral("Polna 1"));
+        p->headerDialog.usedCallEdit->setText(QStringLiteral("N0 CALL"));
+        p->headerDialog.nameEdit->setText(QStringLiteral("Łukasz Żółć"));
+        p->headerDialog.streetEdit->setText(QStringLiteral("Polna 1"));
     }
 
 private Q_SLOTS:
@@ -28,36 +28,36 @@ private Q_SLOTS:
     void leavingTheFilledCallOpensTheDialogWithTheCall()
     {
         QVERIFY(p->showMain());
-        p->form1.Edit1->setFocus();
-        QTest::keyClicks(p->form1.Edit1, QStringLiteral("sp9 xyz"));
-        QTest::keyClick(p->form1.Edit1, Qt::Key_Tab);
-        QVERIFY(p->form2.isVisible());
-        QCOMPARE(p->form2.Edit1->text(), QStringLiteral("SP9 XYZ"));
+        p->mainWindow.usedCallEdit->setFocus();
+        QTest::keyClicks(p->mainWindow.usedCallEdit, QStringLiteral("sp9 xyz"));
+        QTest::keyClick(p->mainWindow.usedCallEdit, Qt::Key_Tab);
+        QVERIFY(p->headerDialog.isVisible());
+        QCOMPARE(p->headerDialog.usedCallEdit->text(), QStringLiteral("SP9 XYZ"));
     }
 
     void leavingAnEmptyCallOpensNothing()
     {
         QVERIFY(p->showMain());
-        p->form1.Edit1->setFocus();
-        QTest::keyClick(p->form1.Edit1, Qt::Key_Tab);
-        QVERIFY(!p->form2.isVisible());
+        p->mainWindow.usedCallEdit->setFocus();
+        QTest::keyClick(p->mainWindow.usedCallEdit, Qt::Key_Tab);
+        QVERIFY(!p->headerDialog.isVisible());
     }
 
     void dialogOpensInTheLanguageChosenNow()
     {
-        p->form1.RadioButton2->setChecked(true);
-        p->form1.Button1Click();
-        QVERIFY(p->form2.isVisible());
-        QCOMPARE(p->form2.windowTitle(), QStringLiteral("Cabrillo Header"));
-        QCOMPARE(p->form2.Label5->text(), QStringLiteral("Name and Surname"));
+        p->mainWindow.englishButton->setChecked(true);
+        p->mainWindow.openHeaderDialog();
+        QVERIFY(p->headerDialog.isVisible());
+        QCOMPARE(p->headerDialog.windowTitle(), QStringLiteral("Cabrillo Header"));
+        QCOMPARE(p->headerDialog.nameLabel->text(), QStringLiteral("Name and Surname"));
     }
 
     void okAppendsTheHeaderAndBeginsTheLog()
     {
-        p->form1.Button1Click();
+        p->mainWindow.openHeaderDialog();
         fillRequired();
-        p->form2.Memo1->setPlainText(QStringLiteral("line one\nline two\n"));
-        p->form2.Button3Click();
+        p->headerDialog.soapboxEdit->setPlainText(QStringLiteral("line one\nline two\n"));
+        p->headerDialog.acceptHeader();
 
         const QStringList expected{
             "START-OF-LOG: 2.0", "CONTEST: ZORV CONTEST",
@@ -67,13 +67,13 @@ private Q_SLOTS:
             "ADDRESS: ",         "ADDRESS: ",
             "OPERATORS: ",       "SOAPBOX: line one",
             "SOAPBOX: line two", "SOAPBOX: Generated for ZORV Contest by TAVRIN's software"};
-        QCOMPARE(p->form1.log().lines(), expected);
-        QVERIFY(p->form1.state.HeaderSet);
-        QVERIFY(p->form1.state.LogUnsaved);
-        QCOMPARE(p->form1.Edit1->text(), QStringLiteral("N0CALL"));
-        QVERIFY(p->form1.Edit1->isReadOnly());
-        QVERIFY(!p->form2.isVisible());
-        QCOMPARE(p->form1.focusWidget(), p->form1.Edit4);
+        QCOMPARE(p->mainWindow.log().lines(), expected);
+        QVERIFY(p->mainWindow.state.headerGiven);
+        QVERIFY(p->mainWindow.state.logUnsaved);
+        QCOMPARE(p->mainWindow.usedCallEdit->text(), QStringLiteral("N0CALL"));
+        QVERIFY(p->mainWindow.usedCallEdit->isReadOnly());
+        QVERIFY(!p->headerDialog.isVisible());
+        QCOMPARE(p->mainWindow.focusWidget(), p->mainWindow.call1Edit);
     }
 
     void okRefusesTheFirstMissingField_data()
@@ -98,13 +98,13 @@ private Q_SLOTS:
         QFETCH(QString, street);
         QFETCH(QString, polish);
         QFETCH(QString, english);
-        p->form1.Button1Click();
-        p->form2.Edit1->setText(call);
-        p->form2.Edit2->setText(name);
-        p->form2.Edit4->setText(street);
-        p->form2.Button3Click();
-        p->form1.RadioButton2->setChecked(true);
-        p->form2.Button3Click();
+        p->mainWindow.openHeaderDialog();
+        p->headerDialog.usedCallEdit->setText(call);
+        p->headerDialog.nameEdit->setText(name);
+        p->headerDialog.streetEdit->setText(street);
+        p->headerDialog.acceptHeader();
+        p->mainWindow.englishButton->setChecked(true);
+        p->headerDialog.acceptHeader();
 
         QCOMPARE(p->dialogs.messages.size(), 2);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Błąd"));
@@ -112,18 +112,18 @@ private Q_SLOTS:
         QCOMPARE(p->dialogs.messages.at(1).caption, QStringLiteral("Error"));
         QCOMPARE(p->dialogs.messages.at(1).text, english);
         QCOMPARE(p->dialogs.messages.at(0).icon, Dialogs::Icon::Error);
-        QCOMPARE(p->form1.log().count(), 0);
-        QVERIFY(!p->form1.state.HeaderSet);
-        QVERIFY(p->form2.isVisible());
-        QCOMPARE(p->form2.Edit1->text(), call);
+        QCOMPARE(p->mainWindow.log().count(), 0);
+        QVERIFY(!p->mainWindow.state.headerGiven);
+        QVERIFY(p->headerDialog.isVisible());
+        QCOMPARE(p->headerDialog.usedCallEdit->text(), call);
     }
 
     void secondHeaderIsRefused()
     {
         p->giveHeader();
-        p->form1.Button1Click();
-        p->form1.RadioButton2->setChecked(true);
-        p->form1.Button1Click();
+        p->mainWindow.openHeaderDialog();
+        p->mainWindow.englishButton->setChecked(true);
+        p->mainWindow.openHeaderDialog();
         QCOMPARE(p->dialogs.messages.size(), 2);
         QCOMPARE(p->dialogs.messages.at(0).caption, QStringLiteral("Nagłówek Cabrillo"));
         QCOMPARE(p->dialogs.messages.at(0).text,
@@ -136,60 +136,61 @@ private Q_SLOTS:
                  QStringLiteral("Sorry, but you cannot change Cabrillo file header now!\n"
                                 "Please use external editor like Notepad after end of program\n"
                                 "to make changes in Cabrillo output file."));
-        QVERIFY(!p->form2.isVisible());
-        QCOMPARE(p->form1.log().count(), 12);
+        QVERIFY(!p->headerDialog.isVisible());
+        QCOMPARE(p->mainWindow.log().count(), 12);
     }
 
     void cancelAndCloseBoxKeepWhatWasTyped()
     {
         QVERIFY(p->showMain());
-        p->form1.Button1Click();
+        p->mainWindow.openHeaderDialog();
         fillRequired();
-        p->form2.Edit8->setText(QStringLiteral("SP1 SP2"));
-        p->form2.Button1Click();
-        QVERIFY(!p->form2.isVisible());
-        p->form1.Button1Click();
-        QCOMPARE(p->form2.Edit8->text(), QStringLiteral("SP1 SP2"));
-        QVERIFY(p->form2.close());
-        QVERIFY(!p->form2.isVisible());
-        QVERIFY(p->form1.isVisible());
-        QCOMPARE(p->form1.log().count(), 0);
-        QCOMPARE(p->form2.Edit2->text(), QStringLiteral("Łukasz Żółć"));
+        p->headerDialog.operatorsEdit->setText(QStringLiteral("SP1 SP2"));
+        p->headerDialog.cancel();
+        QVERIFY(!p->headerDialog.isVisible());
+        p->mainWindow.openHeaderDialog();
+        QCOMPARE(p->headerDialog.operatorsEdit->text(), QStringLiteral("SP1 SP2"));
+        QVERIFY(p->headerDialog.close());
+        QVERIFY(!p->headerDialog.isVisible());
+        QVERIFY(p->mainWindow.isVisible());
+        QCOMPARE(p->mainWindow.log().count(), 0);
+        QCOMPARE(p->headerDialog.nameEdit->text(), QStringLiteral("Łukasz Żółć"));
     }
 
     void enterInAFieldPressesNoButton()
     {
-        p->form1.Button1Click();
-        QVERIFY(QTest::qWaitForWindowExposed(&p->form2));
+        p->mainWindow.openHeaderDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(&p->headerDialog));
         fillRequired();
-        p->form2.Edit2->setFocus();
-        QTest::keyClick(p->form2.Edit2, Qt::Key_Return);
-        QVERIFY(p->form2.isVisible());
-        QVERIFY(!p->form1.state.HeaderSet);
+        p->headerDialog.nameEdit->setFocus();
+        QTest::keyClick(p->headerDialog.nameEdit, Qt::Key_Return);
+        QVERIFY(p->headerDialog.isVisible());
+        QVERIFY(!p->mainWindow.state.headerGiven);
         QVERIFY(p->dialogs.messages.isEmpty());
     }
 
     void claimedScoreTakesDigitsOnly()
     {
-        p->form1.Button1Click();
-        p->form2.Edit7->setFocus();
-        QTest::keyClicks(p->form2.Edit7, QStringLiteral("1a2-b3 "));
-        QCOMPARE(p->form2.Edit7->text(), QStringLiteral("0123"));
-        QTest::keyClick(p->form2.Edit7, Qt::Key_Backspace);
-        QCOMPARE(p->form2.Edit7->text(), QStringLiteral("012"));
+        p->mainWindow.openHeaderDialog();
+        p->headerDialog.claimedScoreEdit->setFocus();
+        QTest::keyClicks(p->headerDialog.claimedScoreEdit, QStringLiteral("1a2-b3 "));
+        QCOMPARE(p->headerDialog.claimedScoreEdit->text(), QStringLiteral("0123"));
+        QTest::keyClick(p->headerDialog.claimedScoreEdit, Qt::Key_Backspace);
+        QCOMPARE(p->headerDialog.claimedScoreEdit->text(), QStringLiteral("012"));
     }
 
     // Light blue behind every field the header cannot go without, and behind no other.
     void requiredFieldsAreLightBlue()
     {
         const QColor lightBlue(166, 202, 240);
-        QCOMPARE(p->form2.Edit1->palette().color(QPalette::Base), lightBlue);
-        QCOMPARE(p->form2.Edit2->palette().color(QPalette::Base), lightBlue);
-        QCOMPARE(p->form2.Edit4->palette().color(QPalette::Base), lightBlue);
-        QCOMPARE(p->form2.Edit5->palette().color(QPalette::Base), lightBlue);
-        QCOMPARE(p->form2.GroupBox1->palette().color(QPalette::Window), lightBlue);
+        QCOMPARE(p->headerDialog.usedCallEdit->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->headerDialog.nameEdit->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->headerDialog.streetEdit->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->headerDialog.cityEdit->palette().color(QPalette::Base), lightBlue);
+        QCOMPARE(p->headerDialog.categoryFrame->palette().color(QPalette::Window), lightBlue);
         for (const QWidget *optional :
-             {p->form2.Edit3, p->form2.Edit6, p->form2.Edit7, p->form2.Edit8})
+             {p->headerDialog.emailEdit, p->headerDialog.countryEdit,
+              p->headerDialog.claimedScoreEdit, p->headerDialog.operatorsEdit})
             QVERIFY2(optional->palette().color(QPalette::Base) != lightBlue,
                      qPrintable(optional->objectName()));
     }

@@ -39,26 +39,26 @@ private Q_SLOTS:
 
     void startValuesAndFlags()
     {
-        const TForm1 &f = p->form1;
+        const MainWindow &f = p->mainWindow;
         QCOMPARE(f.log().count(), 0);
-        QVERIFY(!f.state.HeaderSet);
-        QVERIFY(!f.state.LogUnsaved);
-        QVERIFY(!f.state.StepUp);
-        QVERIFY(!f.state.StepDown);
-        QCOMPARE(f.Edit1->text(), QString());
-        QVERIFY(!f.Edit1->isReadOnly());
-        QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("20M"));
-        QCOMPARE(f.ComboBox1->itemIndex(), 3);
-        QCOMPARE(f.ComboBox2->currentText(), QStringLiteral("SSB"));
-        QCOMPARE(f.Edit5->text(), QStringLiteral("59"));
-        QCOMPARE(f.Edit5->maxLength(), 2);
-        QCOMPARE(f.Edit2->text(), QStringLiteral("2003-04-05"));
-        QCOMPARE(f.Edit3->text(), QStringLiteral("15:00"));
-        QCOMPARE(f.UpDown1->position(), 0);
-        QCOMPARE(f.UpDown1->minimum(), -1);
-        QCOMPARE(f.UpDown1->maximum(), 60);
+        QVERIFY(!f.state.headerGiven);
+        QVERIFY(!f.state.logUnsaved);
+        QVERIFY(!f.state.stepForward);
+        QVERIFY(!f.state.stepBackward);
+        QCOMPARE(f.usedCallEdit->text(), QString());
+        QVERIFY(!f.usedCallEdit->isReadOnly());
+        QCOMPARE(f.bandBox->currentText(), QStringLiteral("20M"));
+        QCOMPARE(f.bandBox->itemIndex(), 3);
+        QCOMPARE(f.modeBox->currentText(), QStringLiteral("SSB"));
+        QCOMPARE(f.reportEdit->text(), QStringLiteral("59"));
+        QCOMPARE(f.reportEdit->maxLength(), 2);
+        QCOMPARE(f.dateEdit->text(), QStringLiteral("2003-04-05"));
+        QCOMPARE(f.timeEdit->text(), QStringLiteral("15:00"));
+        QCOMPARE(f.minuteArrows->position(), 0);
+        QCOMPARE(f.minuteArrows->minimum(), -1);
+        QCOMPARE(f.minuteArrows->maximum(), 60);
         QVERIFY(f.polish());
-        QVERIFY(!f.RadioButton2->isChecked());
+        QVERIFY(!f.englishButton->isChecked());
         QCOMPARE(f.windowTitle(), QStringLiteral("ZORV Contest  for SWL"));
     }
 
@@ -97,28 +97,29 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        auto *control = p->form1.findChild<QWidget *>(name);
+        auto *control = p->mainWindow.findChild<QWidget *>(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget(), &p->form1);
+        QCOMPARE(control->parentWidget(), &p->mainWindow);
         QCOMPARE(control->geometry(), place);
     }
 
     void groupBoxesLieBeneathTheirFields()
     {
-        const QList<QObject *> order = p->form1.children();
-        QVERIFY(order.indexOf(p->form1.GroupBox1) < order.indexOf(p->form1.Edit4));
-        for (QWidget *field : {p->form1.Edit9, p->form1.Edit6, p->form1.Edit5})
-            QVERIFY(order.indexOf(p->form1.GroupBox2) < order.indexOf(field));
-        QCOMPARE(p->form1.Label8->parentWidget(), p->form1.GroupBox2);
-        QCOMPARE(p->form1.Label9->parentWidget(), p->form1.GroupBox2);
+        const QList<QObject *> order = p->mainWindow.children();
+        QVERIFY(order.indexOf(p->mainWindow.call1Frame) < order.indexOf(p->mainWindow.call1Edit));
+        for (QWidget *field :
+             {p->mainWindow.call2Edit, p->mainWindow.numberEdit, p->mainWindow.reportEdit})
+            QVERIFY(order.indexOf(p->mainWindow.call2Frame) < order.indexOf(field));
+        QCOMPARE(p->mainWindow.numberLabel->parentWidget(), p->mainWindow.call2Frame);
+        QCOMPARE(p->mainWindow.reportLabel->parentWidget(), p->mainWindow.call2Frame);
     }
 
     void emblemIsDecodedFromItsJpeg()
     {
-        QVERIFY(!p->form1.Image1->pixmap().isNull());
-        QVERIFY(p->form1.Image1->hasScaledContents());
-        QVERIFY(!p->form2.Image1->pixmap().isNull());
-        QVERIFY(p->form1.ListBox1->font().fixedPitch());
+        QVERIFY(!p->mainWindow.emblem->pixmap().isNull());
+        QVERIFY(p->mainWindow.emblem->hasScaledContents());
+        QVERIFY(!p->headerDialog.emblem->pixmap().isNull());
+        QVERIFY(p->mainWindow.logView->font().fixedPitch());
     }
 
     // Rows of 14 pixels: twelve whole rows show in the list box, and a line wider than the box
@@ -128,10 +129,10 @@ private Q_SLOTS:
         QStringList lines;
         for (int i = 0; i < 30; ++i)
             lines << QStringLiteral("QSO: line %1 ").arg(i) + QString(200, QLatin1Char('X'));
-        p->form1.log().replaceAll(lines);
-        p->form1.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p->form1));
-        LogView *list = p->form1.ListBox1;
+        p->mainWindow.log().replaceAll(lines);
+        p->mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p->mainWindow));
+        LogView *list = p->mainWindow.logView;
         QCOMPARE(list->rowHeight(), 14);
         QCOMPARE(list->visualRect(list->model()->index(11, 0)).bottom() <
                      list->viewport()->height(),
@@ -144,11 +145,13 @@ private Q_SLOTS:
     void tabOrderFollowsTheTableAndStartsInTheCall()
     {
         QVERIFY(p->showMain());
-        p->form1.Edit1->setFocus();
-        const QStringList expected{"Edit1",   "Button1",   "ListBox1",    "ComboBox1", "Edit2",
-                                   "Edit3",   "Edit4",     "Edit9",       "Edit5",     "Edit6",
-                                   "Button4", "ComboBox2", "Button2",     "Button7",   "Button3",
-                                   "Button5", "Button6",   "RadioButton1"};
+        p->mainWindow.usedCallEdit->setFocus();
+        // The designed order, then the panel of the call data right of it.
+        const QStringList expected{"Edit1",   "Button1",      "ListBox1",    "ComboBox1",
+                                   "Edit2",   "Edit3",        "Edit4",       "Edit9",
+                                   "Edit5",   "Edit6",        "Button4",     "ComboBox2",
+                                   "Button2", "Button7",      "Button3",     "Button5",
+                                   "Button6", "RadioButton1", "PartialList", "CheckLogButton"};
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
             QWidget *focused = QApplication::focusWidget();
@@ -158,58 +161,58 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         // The radio buttons are one group: Tab leaves it from the checked one.
-        QCOMPARE(QApplication::focusWidget(), p->form1.Edit1);
+        QCOMPARE(QApplication::focusWidget(), p->mainWindow.usedCallEdit);
         QCOMPARE(seen, expected);
     }
 
     void languageSwitchesEveryCaptionAtOnce()
     {
-        TForm1 &f = p->form1;
-        QCOMPARE(f.GroupBox1->title(), QStringLiteral("Znak 1"));
-        QCOMPARE(f.Label2->text(), QStringLiteral("Pasmo"));
-        QCOMPARE(f.Button4->text(), QStringLiteral("Dodaj do pliku"));
-        QCOMPARE(f.Button6->toolTip(), QStringLiteral("Ładuj plik w celu dodania łączności"));
-        QCOMPARE(f.Button7->text(), QStringLiteral("Eksport ADIF"));
+        MainWindow &f = p->mainWindow;
+        QCOMPARE(f.call1Frame->title(), QStringLiteral("Znak 1"));
+        QCOMPARE(f.bandLabel->text(), QStringLiteral("Pasmo"));
+        QCOMPARE(f.addButton->text(), QStringLiteral("Dodaj do pliku"));
+        QCOMPARE(f.loadButton->toolTip(), QStringLiteral("Ładuj plik w celu dodania łączności"));
+        QCOMPARE(f.adifButton->text(), QStringLiteral("Eksport ADIF"));
 
         QVERIFY(p->showMain());
-        QTest::mouseClick(f.RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(f.englishButton, Qt::LeftButton);
         QVERIFY(!f.polish());
         const QList<QPair<QString, QString>> english{
-            {f.GroupBox1->title(), "Call 1"},
-            {f.GroupBox2->title(), "Call 2"},
-            {f.Label1->text(), "Used call"},
-            {f.Label2->text(), "Band"},
-            {f.Label3->text(), "Mode"},
-            {f.Label4->text(), "Date (yyyy-mm-dd)"},
-            {f.Label5->text(), "Time UTC (hh:mm)"},
-            {f.Label6->text(), "Call"},
-            {f.Label8->text(), "Number Rcvd"},
-            {f.Label9->text(), "Report Rcvd"},
-            {f.Label11->text(), "Output file:"},
-            {f.Button1->text(), "Header of Cabrillo file"},
-            {f.Button2->text(), "Save Cabrillo file"},
-            {f.Button4->text(), "Add to file"},
-            {f.Button5->text(), "Exit"},
-            {f.Button6->text(), "Load Cabrillo file"},
-            {f.Button6->toolTip(), "Load file to add QSOs"},
-            {f.Button7->text(), "ADIF export"}};
+            {f.call1Frame->title(), "Call 1"},
+            {f.call2Frame->title(), "Call 2"},
+            {f.usedCallLabel->text(), "Used call"},
+            {f.bandLabel->text(), "Band"},
+            {f.modeLabel->text(), "Mode"},
+            {f.dateLabel->text(), "Date (yyyy-mm-dd)"},
+            {f.timeLabel->text(), "Time UTC (hh:mm)"},
+            {f.callLabel->text(), "Call"},
+            {f.numberLabel->text(), "Number Rcvd"},
+            {f.reportLabel->text(), "Report Rcvd"},
+            {f.logLabel->text(), "Output file:"},
+            {f.headerButton->text(), "Header of Cabrillo file"},
+            {f.saveButton->text(), "Save Cabrillo file"},
+            {f.addButton->text(), "Add to file"},
+            {f.exitButton->text(), "Exit"},
+            {f.loadButton->text(), "Load Cabrillo file"},
+            {f.loadButton->toolTip(), "Load file to add QSOs"},
+            {f.adifButton->text(), "ADIF export"}};
         for (const auto &[shown, wanted] : english)
             QCOMPARE(shown, wanted);
-        QCOMPARE(f.Button3->text(), QStringLiteral("Info"));
-        QCOMPARE(f.RadioButton1->text(), QStringLiteral("Polski"));
+        QCOMPARE(f.infoButton->text(), QStringLiteral("Info"));
+        QCOMPARE(f.polishButton->text(), QStringLiteral("Polski"));
         QCOMPARE(f.windowTitle(), QStringLiteral("ZORV Contest  for SWL"));
 
-        QTest::mouseClick(f.RadioButton1, Qt::LeftButton);
-        QCOMPARE(f.Label11->text(), QStringLiteral("Plik wyjściowy:"));
-        QCOMPARE(f.Button6->toolTip(), QStringLiteral("Ładuj plik w celu dodania łączności"));
+        QTest::mouseClick(f.polishButton, Qt::LeftButton);
+        QCOMPARE(f.logLabel->text(), QStringLiteral("Plik wyjściowy:"));
+        QCOMPARE(f.loadButton->toolTip(), QStringLiteral("Ładuj plik w celu dodania łączności"));
     }
 
     void clickOnTheCheckedButtonChangesNothing()
     {
         QVERIFY(p->showMain());
-        p->form1.Label2->setText(QStringLiteral("marker"));
-        QTest::mouseClick(p->form1.RadioButton1, Qt::LeftButton);
-        QCOMPARE(p->form1.Label2->text(), QStringLiteral("marker"));
+        p->mainWindow.bandLabel->setText(QStringLiteral("marker"));
+        QTest::mouseClick(p->mainWindow.polishButton, Qt::LeftButton);
+        QCOMPARE(p->mainWindow.bandLabel->text(), QStringLiteral("marker"));
     }
 
     // Every caption of the two dialogs in both languages. A dialog takes the language chosen in
@@ -251,31 +254,32 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, polish);
         QFETCH(QString, english);
-        QWidget *window = dialog == QLatin1String("Form2") ? static_cast<QWidget *>(&p->form2)
-                                                           : static_cast<QWidget *>(&p->form3);
+        QWidget *window = dialog == QLatin1String("Form2")
+                              ? static_cast<QWidget *>(&p->headerDialog)
+                              : static_cast<QWidget *>(&p->adifDialog);
         QCOMPARE(window->objectName(), dialog);
         const QWidget *shown = control.isEmpty() ? window : window->findChild<QWidget *>(control);
         QVERIFY(shown);
         const auto runLanguageRoutines = [this] {
-            p->form2.jezyk1();
-            p->form3.jezyk3();
+            p->headerDialog.applyLanguage();
+            p->adifDialog.applyLanguage();
         };
 
         QCOMPARE(caption(shown), polish);
-        p->form1.RadioButton2->setChecked(true);
+        p->mainWindow.englishButton->setChecked(true);
         QCOMPARE(caption(shown), polish);
         runLanguageRoutines();
         QCOMPARE(caption(shown), english);
-        p->form1.RadioButton1->setChecked(true);
+        p->mainWindow.polishButton->setChecked(true);
         runLanguageRoutines();
         QCOMPARE(caption(shown), polish);
     }
 
     void helpBoxFollowsTheLanguageOfTheMoment()
     {
-        p->form1.Button3Click();
-        p->form1.RadioButton2->setChecked(true);
-        p->form1.Button3Click();
+        p->mainWindow.showHelp();
+        p->mainWindow.englishButton->setChecked(true);
+        p->mainWindow.showHelp();
         QCOMPARE(p->dialogs.messages.size(), 2);
         const auto &pl = p->dialogs.messages.at(0);
         const auto &en = p->dialogs.messages.at(1);
@@ -319,9 +323,9 @@ private Q_SLOTS:
 
     void closingWithNothingUnsavedEndsTheProgram()
     {
-        QSignalSpy exit(&p->form1, &TForm1::exitRequested);
+        QSignalSpy exit(&p->mainWindow, &MainWindow::exitRequested);
         QVERIFY(p->showMain());
-        QVERIFY(p->form1.close());
+        QVERIFY(p->mainWindow.close());
         QCOMPARE(exit.count(), 1);
         QVERIFY(p->dialogs.messages.isEmpty());
     }

@@ -1,16 +1,19 @@
 #include "Program.h"
 #include "cabrillo/CabrilloFile.h"
 #include "journal/Journal.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <ctime>
 #include <memory>
 #include <utime.h>
 
 using namespace zorv;
 
 namespace {
+constexpr time_t LastChange = 1797417416; // 2026-12-16 10:36:56 UTC
 const QStringList Header{
     "START-OF-LOG: 2.0", "CONTEST: ZORV CONTEST",
     "CALLSIGN: SP9ABC",  "CATEGORY: SWL",
@@ -32,14 +35,34 @@ class TestRecovery : public QObject {
         return QDir(folder->path()).entryList({QStringLiteral("*.zjournal")}, QDir::Files);
     }
 
-    // What a copy that crashed leaves: its journal, never discarded.
-    void journalOfACrashedRun(const QStringList &lines, const QString &call)
+    // What a copy that crashed leaves: its journal, never discarded, last changed at
+    // lastChange (seconds since the epoch; the tests run in UTC).
+    void journalOfACrashedRun(const QStringList &lines, const QString &call,
+                              time_t lastChange = LastChange)
     {
-        Journal crashed(folder->path());
-        QVERIFY(crashed.snapshot(lines, call));
+        const QStringList before = journals();
+        {
+            Journal crashed(folder->path());
+            QVERIFY(crashed.snapshot(lines, call));
+        }
+        QStringList now = journals();
+        for (const QString &old : before)
+            now.removeOne(old);
+        QCOMPARE(now.size(), 1);
+        const utimbuf times{lastChange, lastChange};
+        QCOMPARE(
+            utime(QFile::encodeName(QDir(folder->path()).filePath(now.at(0))).constData(), &times),
+            0);
     }
 
 private Q_SLOTS:
+    // The question gives the last change in local time: the tests fix it to UTC.
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
@@ -53,27 +76,28 @@ private Q_SLOTS:
         Program p(folder->path());
         QVERIFY(p.showMain());
         p.dialogs.answers = {Dialogs::Answer::Yes};
-        p.form1.offerRecovery();
+        p.mainWindow.offerRecovery();
 
         QCOMPARE(p.dialogs.messages.size(), 1);
         QCOMPARE(p.dialogs.messages.at(0).icon, Dialogs::Icon::Question);
         QCOMPARE(p.dialogs.messages.at(0).caption, QStringLiteral("Uwaga"));
         QCOMPARE(p.dialogs.messages.at(0).text,
                  QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
-                                "programu (liczba linii: 13).\nPrzywrócić je?"));
-        QCOMPARE(p.form1.log().lines(), Header + QStringList{Cw15m});
-        QVERIFY(p.form1.state.HeaderSet);
-        QVERIFY(p.form1.state.LogUnsaved);
-        QCOMPARE(p.form1.Edit1->text(), QStringLiteral("SP9ABC"));
-        QVERIFY(p.form1.Edit1->isReadOnly());
-        QCOMPARE(p.form1.ComboBox1->currentText(), QStringLiteral("15M"));
-        QCOMPARE(p.form1.ComboBox2->currentText(), QStringLiteral("CW"));
-        QCOMPARE(p.form1.Edit5->text(), QStringLiteral("599"));
-        QCOMPARE(p.form1.Edit2->text(), QStringLiteral("2003-04-06"));
-        QCOMPARE(p.form1.Edit3->text(), QStringLiteral("09:07"));
-        QCOMPARE(p.form1.UpDown1->position(), 7);
-        QCOMPARE(p.form1.log().selectedRow(), 12);
-        QCOMPARE(QApplication::focusWidget(), p.form1.Edit4);
+                                "programu (znak: SP9ABC, liczba linii: 13, ostatnia zmiana: "
+                                "2026-12-16 10:36).\nPrzywrócić je?"));
+        QCOMPARE(p.mainWindow.log().lines(), Header + QStringList{Cw15m});
+        QVERIFY(p.mainWindow.state.headerGiven);
+        QVERIFY(p.mainWindow.state.logUnsaved);
+        QCOMPARE(p.mainWindow.usedCallEdit->text(), QStringLiteral("SP9ABC"));
+        QVERIFY(p.mainWindow.usedCallEdit->isReadOnly());
+        QCOMPARE(p.mainWindow.bandBox->currentText(), QStringLiteral("15M"));
+        QCOMPARE(p.mainWindow.modeBox->currentText(), QStringLiteral("CW"));
+        QCOMPARE(p.mainWindow.reportEdit->text(), QStringLiteral("599"));
+        QCOMPARE(p.mainWindow.dateEdit->text(), QStringLiteral("2003-04-06"));
+        QCOMPARE(p.mainWindow.timeEdit->text(), QStringLiteral("09:07"));
+        QCOMPARE(p.mainWindow.minuteArrows->position(), 7);
+        QCOMPARE(p.mainWindow.log().selectedRow(), 12);
+        QCOMPARE(QApplication::focusWidget(), p.mainWindow.call1Edit);
         // The log lives on in this run's journal only.
         QCOMPARE(journals().size(), 1);
         QCOMPARE(QFileInfo(p.journal->fileName()).fileName(), journals().at(0));
@@ -84,19 +108,21 @@ private Q_SLOTS:
         journalOfACrashedRun(Header + QStringList{Cw15m}, QStringLiteral("SP9ABC"));
         Program p(folder->path());
         QVERIFY(p.showMain());
-        p.form1.RadioButton2->setChecked(true);
+        p.mainWindow.englishButton->setChecked(true);
         p.dialogs.answers = {Dialogs::Answer::No};
-        p.form1.offerRecovery();
+        p.mainWindow.offerRecovery();
 
         QCOMPARE(p.dialogs.messages.size(), 2);
         QCOMPARE(p.dialogs.messages.at(0).caption, QStringLiteral("Attention"));
         QCOMPARE(p.dialogs.messages.at(0).text,
-                 QStringLiteral("Reports not saved in the previous run were found (lines: 13)."
-                                "\nRestore them?"));
+                 QStringLiteral("Reports not saved in the previous run were found (call: "
+                                "SP9ABC, lines: 13, last change: 2026-12-16 10:36).\nRestore "
+                                "them?"));
         const QStringList kept =
-            QDir(folder->path()).entryList({QStringLiteral("set-aside-*.cbr")}, QDir::Files);
+            QDir(folder->path()).entryList({QStringLiteral("set-aside-*")}, QDir::Dirs);
         QCOMPARE(kept.size(), 1);
-        const QString keptFile = QDir(folder->path()).filePath(kept.at(0));
+        const QString keptFile =
+            QDir(folder->path()).filePath(kept.at(0) + QStringLiteral("/sp9abc.cbr"));
         QCOMPARE(p.dialogs.messages.at(1).icon, Dialogs::Icon::Information);
         QCOMPARE(p.dialogs.messages.at(1).caption, QStringLiteral("Informacja"));
         QCOMPARE(p.dialogs.messages.at(1).text,
@@ -106,9 +132,118 @@ private Q_SLOTS:
         QVERIFY(loaded.ok);
         QCOMPARE(loaded.lines, Header + QStringList{Cw15m});
         QVERIFY(journals().isEmpty());
-        QCOMPARE(p.form1.log().count(), 0);
-        QVERIFY(!p.form1.state.HeaderSet);
-        QVERIFY(!p.form1.state.LogUnsaved);
+        QCOMPARE(p.mainWindow.log().count(), 0);
+        QVERIFY(!p.mainWindow.state.headerGiven);
+        QVERIFY(!p.mainWindow.state.logUnsaved);
+
+        // Load gives the set-aside log back under its own call.
+        p.dialogs.fileNames = {keptFile};
+        p.mainWindow.loadLog();
+        QCOMPARE(p.mainWindow.log().lines(), Header + QStringList{Cw15m});
+        QCOMPARE(p.mainWindow.usedCallEdit->text(), QStringLiteral("sp9abc"));
+    }
+
+    // A journal whose later part cannot be read says so in its question, and is kept as
+    // ".damaged" whatever the answer.
+    void aDamagedJournalIsSaidAndKept()
+    {
+        {
+            Journal crashed(folder->path());
+            QVERIFY(crashed.snapshot(Header, QStringLiteral("SP9ABC")));
+            QVERIFY(crashed.append(Cw15m));
+            QVERIFY(crashed.append(Cw15m));
+        }
+        const QString journal = QDir(folder->path()).filePath(journals().at(0));
+        QByteArray bytes = testing::fileBytes(journal);
+        // A bit flipped in the line of the first append: the second one is whole, but after
+        // the damage.
+        const qsizetype middle = bytes.lastIndexOf("QSO:", bytes.lastIndexOf("QSO:") - 1) + 10;
+        bytes[middle] = char(bytes.at(middle) ^ 0x10);
+        QVERIFY(testing::writeBytes(journal, bytes));
+        const utimbuf times{LastChange, LastChange};
+        QCOMPARE(utime(QFile::encodeName(journal).constData(), &times), 0);
+
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.dialogs.answers = {Dialogs::Answer::Yes};
+        p.mainWindow.offerRecovery();
+        QCOMPARE(p.dialogs.texts(),
+                 QStringList(
+                     {QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
+                                     "programu (znak: SP9ABC, liczba linii: 12, ostatnia zmiana: "
+                                     "2026-12-16 10:36).\nDziennik jest uszkodzony: za tymi "
+                                     "liniami stoją dane, których nie można odczytać; plik "
+                                     "dziennika zostanie zachowany jako „.damaged”.\nPrzywrócić "
+                                     "je?"),
+                      QStringLiteral("Uszkodzony plik dziennika odłożono jako:\n") + journal +
+                          QStringLiteral(".damaged")}));
+        QCOMPARE(p.mainWindow.log().lines(), Header); // what stands before the damage
+        QVERIFY(QFileInfo::exists(journal + QStringLiteral(".damaged")));
+    }
+
+    // After a full disk every change tries again: the warning comes when recording stops, one
+    // word when it works again, and a warning again when it stops again.
+    void aJournalThatStopsWarnsAndSaysWhenItWorksAgain()
+    {
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.giveHeader();
+        const QString firstJournal = p.journal->fileName();
+        const auto report = [&p](const QString &number) {
+            p.typeReport(QStringLiteral("q1"), QStringLiteral("q2"), number);
+        };
+        {
+            const testing::FileSizeLimit full(QFileInfo(firstJournal).size());
+            QVERIFY(full.ok());
+            report(QStringLiteral("1"));
+            report(QStringLiteral("2"));
+        }
+        QCOMPARE(p.dialogs.messages.size(), 1);
+        QCOMPARE(p.dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QVERIFY(p.dialogs.messages.at(0).text.startsWith(
+            QStringLiteral("Nie można zapisać dziennika niezapisanych raportów:\n")));
+        QVERIFY(p.dialogs.messages.at(0).text.contains(folder->path()));
+        report(QStringLiteral("3"));
+        QCOMPARE(p.dialogs.messages.size(), 2);
+        QCOMPARE(p.dialogs.messages.at(1).icon, Dialogs::Icon::Information);
+        QCOMPARE(p.dialogs.messages.at(1).text,
+                 QStringLiteral("Zapis kopii bezpieczeństwa działa ponownie."));
+        {
+            const testing::FileSizeLimit full(QFileInfo(p.journal->fileName()).size());
+            report(QStringLiteral("4"));
+        }
+        QCOMPARE(p.dialogs.messages.size(), 3);
+        QCOMPARE(p.dialogs.messages.at(2).icon, Dialogs::Icon::Error);
+        // What the journal holds is the list as it stood after the last change recorded.
+        const QStringList expected = p.mainWindow.log().lines().mid(0, 15);
+        report(QStringLiteral("5"));
+        QCOMPARE(p.dialogs.messages.size(), 4);
+        p.journal.reset(); // as a crash leaves it
+        Program next(folder->path());
+        next.dialogs.answers = {Dialogs::Answer::Yes};
+        next.mainWindow.offerRecovery();
+        QCOMPARE(next.mainWindow.log().count(), 17);
+        QCOMPARE(next.mainWindow.log().lines().mid(0, 15), expected);
+    }
+
+    // No home folder: one word at the start, then the program works without a journal.
+    void noHomeFolderWarnsOnceAndKeepsNoJournal()
+    {
+        FakeDialogs dialogs;
+        Journal none{QString()};
+        MainWindow window(dialogs, &none);
+        window.offerRecovery();
+        QCOMPARE(dialogs.texts(),
+                 QStringList({QStringLiteral(
+                     "Nie ma folderu domowego, w którym można by trzymać dziennik niezapisanych "
+                     "raportów.\nPo awarii programu niezapisane raporty nie zostaną odtworzone. "
+                     "Zapisuj plik Cabrillo często.")}));
+        window.acceptHeader(QStringLiteral("N0CALL"), Header);
+        window.call1Edit->setText(QStringLiteral("Q1ABC"));
+        window.call2Edit->setText(QStringLiteral("Q2XYZ"));
+        window.addReport();
+        QCOMPARE(window.log().count(), 13);
+        QCOMPARE(dialogs.messages.size(), 1);
     }
 
     void leftWithoutAnAnswerItIsAskedAgainNextTime()
@@ -119,37 +254,50 @@ private Q_SLOTS:
             Program p(folder->path());
             QVERIFY(p.showMain());
             p.dialogs.answers = {Dialogs::Answer::Cancel};
-            p.form1.offerRecovery();
+            p.mainWindow.offerRecovery();
             QCOMPARE(p.dialogs.messages.size(), 1);
-            QCOMPARE(p.form1.log().count(), 0);
-            QVERIFY(!p.form1.state.HeaderSet);
+            QCOMPARE(p.mainWindow.log().count(), 0);
+            QVERIFY(!p.mainWindow.state.headerGiven);
         }
         QCOMPARE(journals(), before);
         Program next(folder->path());
         next.dialogs.answers = {Dialogs::Answer::Cancel};
-        next.form1.offerRecovery();
+        next.mainWindow.offerRecovery();
         QCOMPARE(next.dialogs.messages.size(), 1);
         QCOMPARE(next.dialogs.messages.at(0).icon, Dialogs::Icon::Question);
         QCOMPARE(journals(), before);
     }
 
+    // One log at a time: after a Yes the older journals are not asked about, and stay as they
+    // are for the next start.
     void severalJournalsOneQuestionEachNewestFirst()
     {
-        journalOfACrashedRun(Header, QStringLiteral("OLD"));
-        const QString older = QDir(folder->path()).filePath(journals().at(0));
-        utimbuf past{1000000000, 1000000000};
-        QCOMPARE(utime(QFile::encodeName(older).constData(), &past), 0);
+        journalOfACrashedRun(Header, QStringLiteral("OLDEST"), LastChange - 7200);
+        const QStringList oldest = journals();
+        journalOfACrashedRun(Header, QStringLiteral("OLD"), LastChange - 3600);
         journalOfACrashedRun(Header + QStringList{Cw15m}, QStringLiteral("NEW"));
-        QCOMPARE(journals().size(), 2);
+        QCOMPARE(journals().size(), 3);
 
         Program p(folder->path());
         QVERIFY(p.showMain());
         p.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
-        p.form1.offerRecovery();
+        p.mainWindow.offerRecovery();
         QCOMPARE(p.dialogs.messages.size(), 3);
-        QVERIFY(p.dialogs.messages.at(0).text.contains(QStringLiteral("(liczba linii: 13)")));
-        QVERIFY(p.dialogs.messages.at(2).text.contains(QStringLiteral("(liczba linii: 12)")));
-        QCOMPARE(p.form1.Edit1->text(), QStringLiteral("OLD"));
+        QCOMPARE(p.dialogs.messages.at(0).text,
+                 QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
+                                "programu (znak: NEW, liczba linii: 13, ostatnia zmiana: "
+                                "2026-12-16 10:36).\nPrzywrócić je?"));
+        QCOMPARE(p.dialogs.messages.at(1).icon, Dialogs::Icon::Information);
+        QCOMPARE(p.dialogs.messages.at(2).text,
+                 QStringLiteral("Znaleziono raporty niezapisane przy poprzednim uruchomieniu "
+                                "programu (znak: OLD, liczba linii: 12, ostatnia zmiana: "
+                                "2026-12-16 09:36).\nPrzywrócić je?"));
+        QCOMPARE(p.mainWindow.usedCallEdit->text(), QStringLiteral("OLD"));
+        // The oldest one is untouched: this run's journal and it are all that is left.
+        const QStringList left = journals();
+        QCOMPARE(left.size(), 2);
+        QVERIFY(left.contains(oldest.at(0)));
+        QVERIFY(left.contains(QFileInfo(p.journal->fileName()).fileName()));
     }
 
     // Every completed change is in the journal: a run that ends without a save or a No (a
@@ -166,12 +314,12 @@ private Q_SLOTS:
             p.typeReport(QStringLiteral("q3"), QStringLiteral("q4"), QStringLiteral("2"));
             p.typeReport(QStringLiteral("q5"), QStringLiteral("q6"), QStringLiteral("3"));
             p.dialogs.answers = {Dialogs::Answer::Yes};
-            p.form1.log().select(12);
-            p.form1.deleteSelectedReport();
-            p.form1.takeBackReport(13);
-            p.form1.Edit6->setText(QStringLiteral("33"));
-            p.form1.Button4Click();
-            expected = p.form1.log().lines();
+            p.mainWindow.log().select(12);
+            p.mainWindow.deleteSelectedReport();
+            p.mainWindow.takeBackReport(13);
+            p.mainWindow.numberEdit->setText(QStringLiteral("33"));
+            p.mainWindow.addReport();
+            expected = p.mainWindow.log().lines();
             QCOMPARE(expected.size(), 14);
             QVERIFY(expected.at(13).endsWith(QStringLiteral("    33")));
         } // the run ends without a save: as a crash leaves it
@@ -179,14 +327,32 @@ private Q_SLOTS:
         Program next(folder->path());
         QVERIFY(next.showMain());
         next.dialogs.answers = {Dialogs::Answer::Yes};
-        next.form1.offerRecovery();
-        QCOMPARE(next.form1.log().lines(), expected);
-        QCOMPARE(next.form1.Edit1->text(), QStringLiteral("SP9ABC"));
+        next.mainWindow.offerRecovery();
+        QCOMPARE(next.mainWindow.log().lines(), expected);
+        QCOMPARE(next.mainWindow.usedCallEdit->text(), QStringLiteral("SP9ABC"));
 
         next.dialogs.fileNames = {QDir(folder->path()).filePath(QStringLiteral("log.cbr"))};
-        next.form1.Button2Click();
-        QVERIFY(!next.form1.state.LogUnsaved);
+        next.mainWindow.saveLog();
+        QVERIFY(!next.mainWindow.state.logUnsaved);
         QVERIFY(journals().isEmpty());
+    }
+
+    // The journal goes only once the saved file is on disk: a save that fails leaves it.
+    void aFailedSaveLeavesTheJournal()
+    {
+        Program p(folder->path());
+        QVERIFY(p.showMain());
+        p.giveHeader();
+        p.typeReport(QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("1"));
+        const QStringList before = journals();
+        QCOMPARE(before.size(), 1);
+        p.dialogs.fileNames = {
+            QDir(folder->path()).filePath(QStringLiteral("no-such-folder/log.cbr"))};
+        p.mainWindow.saveLog();
+        QCOMPARE(p.dialogs.messages.size(), 1);
+        QCOMPARE(p.dialogs.messages.at(0).icon, Dialogs::Icon::Error);
+        QVERIFY(p.mainWindow.state.logUnsaved);
+        QCOMPARE(journals(), before);
     }
 
     void exitWithNoDropsTheJournal()
@@ -196,9 +362,9 @@ private Q_SLOTS:
         p.giveHeader();
         QCOMPARE(journals().size(), 1);
         p.dialogs.answers = {Dialogs::Answer::Cancel, Dialogs::Answer::No};
-        p.form1.Button5Click(); // Esc: the program and its journal stay
+        p.mainWindow.exitProgram(); // Esc: the program and its journal stay
         QCOMPARE(journals().size(), 1);
-        p.form1.Button5Click();
+        p.mainWindow.exitProgram();
         QVERIFY(journals().isEmpty());
     }
 };

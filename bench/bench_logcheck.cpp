@@ -1,0 +1,129 @@
+// The check of a whole log before sending (checkLog), at 1,000, 10,000 and 100,000 reports:
+// without call data, and with call data that answers as the real files would, by the longest
+// prefix of a call and from a set of SCP calls. The call data's own share is measured apart:
+// the same questions, asked alone. No window.
+
+#include "bench/LogGenerator.h"
+#include "log/QsoReadBack.h"
+#include "logcheck/LogCheck.h"
+
+#include <QHash>
+#include <QSet>
+#include <benchmark/benchmark.h>
+
+using namespace zorv;
+
+namespace {
+
+// Countries by the longest prefix that begins the call, as a country file is read, and an SCP
+// set that holds the calls of nine reports in ten of the log, as the SCP database holds most
+// calls of a real contest. Looked up by views into texts it keeps, without a copy of the call.
+class BenchCallFacts : public CallFacts {
+public:
+    explicit BenchCallFacts(int reports)
+    {
+        struct Prefix {
+            const char *prefix, *country, *continent;
+        };
+        // clang-format off
+        const Prefix prefixes[] = {
+            {"SP", "Poland", "EU"},       {"SQ", "Poland", "EU"},         {"SO", "Poland", "EU"},
+            {"SN", "Poland", "EU"},       {"3Z", "Poland", "EU"},         {"HF", "Poland", "EU"},
+            {"DL", "Germany", "EU"},      {"OK", "Czech Republic", "EU"}, {"OM", "Slovakia", "EU"},
+            {"HA", "Hungary", "EU"},      {"UR", "Ukraine", "EU"},        {"LY", "Lithuania", "EU"},
+            {"YL", "Latvia", "EU"},       {"ES", "Estonia", "EU"},        {"OH", "Finland", "EU"},
+            {"SM", "Sweden", "EU"},       {"LA", "Norway", "EU"},         {"OZ", "Denmark", "EU"},
+            {"G", "England", "EU"},       {"F", "France", "EU"},          {"I", "Italy", "EU"},
+            {"EA", "Spain", "EU"},        {"CT", "Portugal", "EU"},       {"ON", "Belgium", "EU"},
+            {"PA", "Netherlands", "EU"},  {"9A", "Croatia", "EU"},        {"S5", "Slovenia", "EU"},
+            {"YU", "Serbia", "EU"},       {"LZ", "Bulgaria", "EU"},       {"YO", "Romania", "EU"},
+            {"W", "United States", "NA"}, {"K", "United States", "NA"},   {"VE", "Canada", "NA"},
+            {"JA", "Japan", "AS"},        {"VK", "Australia", "OC"},      {"ZL", "New Zealand", "OC"},
+        };
+        // clang-format on
+        for (const Prefix &p : prefixes) {
+            texts_ << QString::fromLatin1(p.prefix);
+            prefixes_.insert(texts_.last(), Country{QString::fromLatin1(p.country),
+                                                    QString::fromLatin1(p.continent)});
+        }
+        const QList<QsoEntry> entries = bench::generateEntries(reports);
+        texts_.reserve(texts_.size() + 2 * entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (i % 10 == 9)
+                continue;
+            texts_ << entries.at(i).call1 << entries.at(i).call2;
+            scp_.insert(texts_.at(texts_.size() - 2));
+            scp_.insert(texts_.last());
+        }
+    }
+
+    bool hasCountries() const override { return true; }
+    std::optional<Country> countryOf(QStringView call) const override
+    {
+        for (qsizetype length = std::min<qsizetype>(call.size(), 4); length > 0; --length) {
+            const auto found = prefixes_.constFind(call.left(length));
+            if (found != prefixes_.constEnd())
+                return *found;
+        }
+        return std::nullopt;
+    }
+    bool hasScp() const override { return true; }
+    bool inScp(QStringView call) const override { return scp_.contains(call); }
+
+private:
+    QStringList texts_; // what the views below look at
+    QHash<QStringView, Country> prefixes_;
+    QSet<QStringView> scp_;
+};
+
+void reportsAndData(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"reports", "data"})->ArgsProduct({{1000, 10000, 100000}, {0, 1}});
+}
+
+void BM_CheckLog(benchmark::State &state)
+{
+    const int reports = static_cast<int>(state.range(0));
+    const QStringList lines = bench::generateLogLines(reports);
+    const BenchCallFacts calls(reports);
+    const CallFacts *data = state.range(1) != 0 ? &calls : nullptr;
+    const QString usedCall = bench::sampleHeader().usedCall;
+    for (auto _ : state) {
+        LogCheckResult result = checkLog(lines, usedCall, data);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations() * reports);
+}
+BENCHMARK(BM_CheckLog)->Apply(reportsAndData)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The questions the check asks the call data of such a log, asked alone: a country and the SCP
+// for each call of each report. The check's own time is the difference.
+void BM_CallDataAlone(benchmark::State &state)
+{
+    const int reports = static_cast<int>(state.range(0));
+    const BenchCallFacts calls(reports);
+    QList<QStringView> asked;
+    const QStringList lines = bench::generateLogLines(reports);
+    for (const QString &line : lines) {
+        if (const std::optional<QsoLineValues> values = qsoLineValues(line))
+            asked << values->call1 << values->call2;
+    }
+    for (auto _ : state) {
+        int known = 0;
+        for (const QStringView call : asked)
+            known += int(calls.countryOf(call).has_value()) + int(calls.inScp(call));
+        benchmark::DoNotOptimize(known);
+    }
+    state.SetItemsProcessed(state.iterations() * reports);
+}
+BENCHMARK(BM_CallDataAlone)
+    ->ArgName("reports")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QStringView>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// The calls an index holds, all in one block of characters: an owner number (a call of the
+// database, or one call field of a log line) gives its text without a string of its own, so
+// that filling it with 200,000 calls allocates nothing per call.
+namespace zorv {
+
+class CallTexts {
+public:
+    // A call is short; anything longer is held cut, as no call field is that wide anyway.
+    static constexpr qsizetype MaximumLength = std::numeric_limits<std::uint16_t>::max();
+
+    void clear();
+    void reserve(int owners, int characters);
+
+    // A new owner holding text; returns its number (the owners so far).
+    int append(QStringView text);
+
+    // A new owner holding the characters of text that map(QChar) turns into anything but 0;
+    // returns its number. Copies once, for the many calls cut from a loaded log.
+    template <typename Map> int appendMapped(QStringView text, Map map)
+    {
+        const int owner = size();
+        start_.push_back(static_cast<std::uint32_t>(characters_.size()));
+        for (const QChar c : text.first(std::min(text.size(), MaximumLength))) {
+            if (const char16_t u = map(c))
+                characters_.push_back(u);
+        }
+        length_.push_back(static_cast<std::uint16_t>(characters_.size() - start_.back()));
+        return owner;
+    }
+
+    // Owner holds text from now on; the owners up to it that held nothing yet hold "".
+    void set(int owner, QStringView text);
+
+    // What owner holds; "" for an owner never given a text.
+    QStringView at(int owner) const
+    {
+        if (owner < 0 || owner >= size())
+            return {};
+        const auto i = static_cast<std::size_t>(owner);
+        return QStringView(characters_.data() + start_[i], length_[i]);
+    }
+
+    int size() const { return static_cast<int>(start_.size()); }
+
+private:
+    std::vector<char16_t> characters_;
+    std::vector<std::uint32_t> start_;
+    std::vector<std::uint16_t> length_;
+};
+
+} // namespace zorv

@@ -1,0 +1,93 @@
+#include "calls/ScpIndex.h"
+
+#include "calls/CallText.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace zorv {
+
+namespace {
+
+using CallView = std::u16string_view;
+
+CallView viewOf(QStringView text)
+{
+    return CallView(text.utf16(), static_cast<std::size_t>(text.size()));
+}
+
+bool isHeldAsItIs(const QString &call)
+{
+    for (const QChar c : call) {
+        if (callCharacter(c) != c.unicode() || c.unicode() == 0)
+            return false;
+    }
+    return !call.isEmpty();
+}
+
+// The database comes sorted but for a few calls at its end: what is in order is kept, only the
+// rest is sorted and merged in.
+void sortMostlySorted(std::vector<CallView> &calls)
+{
+    const auto unsorted = std::is_sorted_until(calls.begin(), calls.end());
+    std::sort(unsorted, calls.end());
+    std::inplace_merge(calls.begin(), unsorted, calls.end());
+}
+
+} // namespace
+
+ScpIndex::ScpIndex(QStringList calls)
+{
+    std::vector<CallView> sorted;
+    sorted.reserve(static_cast<std::size_t>(calls.size()));
+    for (QString &call : calls) {
+        if (!isHeldAsItIs(call))
+            call = normalizedCall(call);
+        if (!call.isEmpty())
+            sorted.push_back(viewOf(call));
+    }
+    sortMostlySorted(sorted);
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+
+    std::size_t characters = 0;
+    for (const CallView call : sorted)
+        characters += call.size();
+    texts_.reserve(static_cast<int>(sorted.size()), static_cast<int>(characters));
+    for (const CallView call : sorted)
+        texts_.append(QStringView(call.data(), static_cast<qsizetype>(call.size())));
+    postings_.build(texts_);
+}
+
+bool ScpIndex::holds(QStringView call) const
+{
+    const CallView wanted = viewOf(call);
+    int low = 0;
+    int high = size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (viewOf(texts_.at(middle)) < wanted)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < size() && viewOf(texts_.at(low)) == wanted;
+}
+
+QStringList ScpIndex::containing(QStringView fragment, int limit) const
+{
+    QStringList found;
+    if (limit <= 0)
+        return found;
+    std::int64_t last = -1; // an owner that comes twice comes one after the other
+    postings_.candidatesFor(fragment).forEach([&](std::uint32_t owner) {
+        const QStringView call = texts_.at(static_cast<int>(owner));
+        if (owner != last && call.contains(fragment))
+            found.append(call.toString());
+        last = owner;
+        return found.size() < limit;
+    });
+    return found;
+}
+
+} // namespace zorv
