@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -33,6 +34,21 @@ public:
                 characters_.push_back(u);
         }
         length_.push_back(static_cast<std::uint16_t>(characters_.size() - start_.back()));
+        return owner;
+    }
+
+    // A new owner holding what write(char16_t *out) puts at out, at most MaxLength characters;
+    // write returns how many it put. Returns the owner's number. For a caller that makes a short
+    // text in place, with no string of its own.
+    template <qsizetype MaxLength, typename Write> int appendWritten(Write write)
+    {
+        static_assert(MaxLength <= MaximumLength);
+        std::array<char16_t, MaxLength> text;
+        const qsizetype length = write(text.data());
+        const int owner = size();
+        start_.push_back(static_cast<std::uint32_t>(characters_.size()));
+        length_.push_back(static_cast<std::uint16_t>(length));
+        characters_.insert(characters_.end(), text.data(), text.data() + length);
         return owner;
     }
 
