@@ -1,14 +1,20 @@
 // The check of a whole log before sending (checkLog), at 1,000, 10,000 and 100,000 reports:
 // without call data, and with call data that answers as the real files would, by the longest
 // prefix of a call and from a set of SCP calls. The call data's own share is measured apart:
-// the same questions, asked alone. No window.
+// the same questions, asked alone. Then the check as the window runs it: the real country file
+// and call database (the package hamradio-files) asked through CallDataFacts; without them that
+// measurement is skipped. No window.
 
 #include "bench/LogGenerator.h"
+#include "calls/CallData.h"
+#include "calls/DataFolders.h"
 #include "log/QsoReadBack.h"
+#include "logcheck/CallDataFacts.h"
 #include "logcheck/LogCheck.h"
 
 #include <QHash>
 #include <QSet>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace zorv;
@@ -121,6 +127,46 @@ BENCHMARK(BM_CallDataAlone)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The shared folders only: a user's own copies would make the figures the user's.
+std::shared_ptr<const CallData> realCallData()
+{
+    static const std::shared_ptr<const CallData> data = [] {
+        const QTemporaryDir noUserFolder;
+        return loadCallData(callDataFolders({noUserFolder.path(), QString(), QString()}));
+    }();
+    return data;
+}
+
+// The check as the log check window runs it, over the real files; notes:0 is the window's
+// switch of the SCP notes turned off, which leaves the SCP lookups out too.
+void BM_CheckLogRealData(benchmark::State &state)
+{
+    const std::shared_ptr<const CallData> data = realCallData();
+    if (data->countries.isEmpty() || data->database.isEmpty()) {
+        state.SkipWithError("the package hamradio-files is not installed");
+        return;
+    }
+    const int reports = static_cast<int>(state.range(0));
+    const QStringList lines = bench::generateLogLines(reports);
+    const CallDataFacts calls(data);
+    LogCheckOptions options;
+    options.scpNotes = state.range(1) != 0;
+    const QString usedCall = bench::sampleHeader().usedCall;
+    std::size_t problems = 0;
+    for (auto _ : state) {
+        LogCheckResult result = checkLog(lines, usedCall, &calls, options);
+        problems = static_cast<std::size_t>(result.problems.size());
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["problems"] = static_cast<double>(problems);
+    state.SetItemsProcessed(state.iterations() * reports);
+}
+BENCHMARK(BM_CheckLogRealData)
+    ->ArgNames({"reports", "notes"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

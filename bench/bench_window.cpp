@@ -5,11 +5,14 @@
 
 #include "bench/LogGenerator.h"
 #include "cabrillo/CabrilloFile.h"
+#include "calls/CallData.h"
+#include "calls/DataFolders.h"
 #include "journal/Journal.h"
 #include "log/LineCodec.h"
 #include "log/LogList.h"
 #include "log/QsoColumns.h"
 #include "ui/AdifDialog.h"
+#include "ui/CallDataPanel.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryEdit.h"
@@ -24,6 +27,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -288,6 +293,50 @@ void BM_Call1Keystroke(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Call1Keystroke)
+    ->ArgName("reports")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The same keystrokes with the call data panel at work: the installed country file and call
+// database given to the window, the log's call index built, a call typed that many calls of
+// the database contain, so the country line and a full partial list follow each key and paint.
+void BM_Call1KeystrokeWithCallData(benchmark::State &state)
+{
+    const std::shared_ptr<const CallData> data = loadCallData(callDataFoldersFromEnvironment());
+    if (data->countries.isEmpty() || data->database.size() == 0) {
+        state.SkipWithError("no cty.dat or MASTER.SCP installed (Debian package hamradio-files)");
+        return;
+    }
+    ShownLog log(static_cast<int>(state.range(0)));
+    if (!log.shown) {
+        state.SkipWithError("the main window was never shown");
+        return;
+    }
+    MainWindow &form = log.form();
+    form.setCallData(data);
+    form.call1Edit->setFocus();
+    form.call1Edit->setText(QStringLiteral("DL1A"));
+    QCoreApplication::processEvents();
+    if (!form.logCalls().isBuilt() || form.callDataPanel->partialList->count() < 2) {
+        state.SkipWithError("the panel shows no partial matches for DL1A");
+        return;
+    }
+    bool letter = true;
+    for (auto _ : state) {
+        if (letter)
+            typeKey(form.call1Edit, Qt::Key_B, QStringLiteral("b"));
+        else
+            typeKey(form.call1Edit, Qt::Key_Backspace, QString());
+        QCoreApplication::processEvents();
+        letter = !letter;
+    }
+    if (form.callDataPanel->call1Country->text().indexOf(QStringLiteral("Germany")) < 0)
+        state.SkipWithError("the panel does not show the country of the call typed");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Call1KeystrokeWithCallData)
     ->ArgName("reports")
     ->Arg(1000)
     ->Arg(100000)

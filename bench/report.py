@@ -100,6 +100,10 @@ row("Check of the whole log, with country and SCP data", "BM_CheckLog/data:1",
     "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 row("The call data's answers alone (for comparison)", "BM_CallDataAlone", "(reported)",
     lambda v: True)
+row("Check as the log check window runs it: real cty.dat and MASTER.SCP, SCP notes on",
+    "BM_CheckLogRealData/notes:1", "< 100 ms at 100,000", lambda v: v[2] < 100e6)
+row("The same with the SCP notes switched off", "BM_CheckLogRealData/notes:0",
+    "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 
 row("Add with the journal, no sync", "BM_AddWithJournal/sync:0", "< 1 ms at 100,000",
     lambda v: v[-1] < 1e6, sizes=[1000, 100000])

@@ -87,5 +87,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt's own Polish texts for the standard buttons, and the fonts the windows ask for by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation")
+# The country list and the call database for the call data panel; the program works without.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hamradio-files)
 
 include(CPack)

@@ -14,24 +14,44 @@
 #   bash tools/windows.sh
 #
 # The first run builds Qt at the lowest priority and takes long; later runs build only the
-# project (build-windows/ in the clone) and run its tests. Runs as root, or with sudo for the
+# project (build-windows/ in the clone) and run its tests. Then the program is laid out with its
+# DLLs as windeployqt would and packed twice, into build-windows/:
+#
+#   ZORVContest_SWL-VERSION-windows-x64.zip   the folder, to unpack anywhere
+#   ZORVContest_SWL-VERSION-setup.exe         the NSIS installer, per user, no administrator
+#
+# and both are checked under Wine in a prefix of their own (packaging/windows/).
+#
+# ZORV_WINDOWS_QT=FOLDER takes the Qt for Windows in FOLDER as it is and builds none: the Qt
+# build folder while the build goes on, say. Without Qt's Gui and Widgets there the windows and
+# the program are left out, and a library test stands in for the program in the zip and the
+# installer, which go to build-windows/stand-in/ instead. Runs as root, or with sudo for the
 # installs and the source entry of apt.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvcontest-swl
 build=$root/build-windows
-jobs=2
+jobs=${ZORV_WINDOWS_JOBS:-2} # fewer while other builds share the machine
 triplet=x86_64-w64-mingw32
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
-step() { printf '\n== %s\n' "$*"; }
+# Each step says how long the one before it took.
+step_started=
+step() {
+    local now
+    now=$(date +%s)
+    [ -z "$step_started" ] || printf '(%d s)\n' "$((now - step_started))"
+    printf '\n== %s\n' "$*"
+    step_started=$now
+}
 
 step "Installing what is missing"
 bash "$root/tools/install-deps.sh" cmake ninja-build perl qt6-base-dev qt6-base-dev-tools \
-    dpkg-dev xz-utils g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64
+    dpkg-dev xz-utils g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 \
+    qt6-translations-l10n fonts-liberation hamradio-files nsis zip unzip
 
 # The Qt for Windows is the version of the Qt whose tools build it and the project.
 qt_package_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) # [epoch:]upstream-revision
@@ -41,7 +61,7 @@ qt_version=${qt_upstream%%[+~]*}       # 6.4.2
 host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 qt_source=$cache/src/qt6-base-$qt_upstream
 qt_build=$cache/qt-build
-qt_prefix=$cache/qt-$qt_version-mingw64
+qt_prefix=${ZORV_WINDOWS_QT:-$cache/qt-$qt_version-mingw64}
 mkdir -p "$cache"
 
 # Writes a deb-src twin of every entry that brings Debian's own packages, read from the system's
@@ -73,7 +93,7 @@ add_source_entries() {
     "${sudo[@]}" apt-get update -q
 }
 
-if [ ! -d "$qt_source" ]; then
+if [ -z "${ZORV_WINDOWS_QT:-}" ] && [ ! -d "$qt_source" ]; then
     step "Fetching the source of Qt $qt_package_version"
     apt-cache showsrc qt6-base >/dev/null 2>&1 || add_source_entries
     rm -rf "$cache/src.partial"
@@ -104,7 +124,8 @@ qt_cmake() {
     env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER nice -n 19 cmake "$@"
 }
 
-if [ "$(cat "$qt_prefix/zorv-qt-built" 2>/dev/null)" != "$qt_stamp" ]; then
+if [ -z "${ZORV_WINDOWS_QT:-}" ] &&
+    [ "$(cat "$qt_prefix/zorv-qt-built" 2>/dev/null)" != "$qt_stamp" ]; then
     step "Building Qt $qt_version for Windows (long the first time)"
     started=$(date +%s)
     # A copy of the toolchain file, so that the installed Qt never points into this clone;
@@ -128,12 +149,24 @@ if [ "$(cat "$qt_prefix/zorv-qt-built" 2>/dev/null)" != "$qt_stamp" ]; then
     echo "Qt built in $(($(date +%s) - started)) s"
 fi
 
+# The windows and the program need Qt's Gui and Widgets and the Windows platform, built: a Qt
+# build folder has their CMake files long before.
+gui=ON
+for built in bin/Qt6Gui.dll bin/Qt6Widgets.dll plugins/platforms/qwindows.dll; do
+    [ -f "$qt_prefix/$built" ] || gui=OFF
+done
+
 step "Building the project for Windows"
+# A build configured with another Qt keeps that Qt's folders in its cache: it starts afresh.
+if [ -f "$build/CMakeCache.txt" ] &&
+    ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$qt_prefix" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 nice -n 10 cmake -G Ninja -S "$root" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_BUILD_TYPE=Release \
-    -DZORV_BUILD_GUI=OFF -DZORV_WARNINGS_AS_ERRORS=ON
+    -DZORV_BUILD_GUI=$gui -DZORV_WARNINGS_AS_ERRORS=ON
 nice -n 10 cmake --build "$build" -j "$jobs"
 
 step "Running the unit tests under Wine"
@@ -152,5 +185,43 @@ dll_folders=("$qt_prefix/bin"
 WINEPATH=$(for folder in "${dll_folders[@]}"; do winepath -w "$folder"; done | paste -sd ';')
 # Wine hands QT_PLUGIN_PATH to a Windows program only when it is set as WINEQT_PLUGIN_PATH.
 WINEQT_PLUGIN_PATH=$(winepath -w "$qt_prefix/plugins")
-export WINEPATH WINEQT_PLUGIN_PATH
+# The windows' tests draw text offscreen, with no Windows fonts in the prefix: Debian's go in.
+WINEQT_QPA_FONTDIR=$(winepath -w /usr/share/fonts/truetype/liberation)
+export WINEPATH WINEQT_PLUGIN_PATH WINEQT_QPA_FONTDIR
 (cd "$build" && ctest --output-on-failure)
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+if [ "$gui" = ON ]; then
+    step "Laying out the program for Windows with its DLLs"
+    program=$build/src/app/ZORVContest_SWL.exe
+    out=$build
+    program_arguments=(--version)
+else
+    step "Laying out a library test in the program's place (Qt has no Widgets yet)"
+    program=$build/tests/log/tst_windows1250.exe
+    out=$build/stand-in
+    program_arguments=()
+fi
+mkdir -p "$out/windows"
+folder=$out/windows/ZORVContest_SWL-$version
+bash "$root/packaging/windows/deploy.sh" "$program" "$qt_prefix" "$folder"
+
+step "Packing the zip"
+zip_file=$out/ZORVContest_SWL-$version-windows-x64.zip
+rm -f "$zip_file"
+(cd "$out/windows" && zip -q -r -X -9 "$zip_file" "ZORVContest_SWL-$version")
+
+step "Building the installer"
+setup=$out/ZORVContest_SWL-$version-setup.exe
+bash "$root/packaging/windows/make-installer.sh" "$folder" "$version" "$setup"
+
+step "Checking the zip and the installer under Wine"
+probe=$out/windows/layout-probe.exe
+nice -n 10 "$triplet-g++-posix" -std=c++17 -O2 -DQT_NO_DEBUG -isystem "$qt_prefix/include" \
+    -isystem "$qt_prefix/include/QtCore" "$root/packaging/windows/layout-probe.cpp" \
+    -L"$qt_prefix/lib" -lQt6Core -o "$probe"
+bash "$root/packaging/windows/check-installer.sh" "$setup" "$folder" "$zip_file" "$probe" \
+    "${program_arguments[@]}"
+
+step "Made"
+ls -l "$zip_file" "$setup"

@@ -11,21 +11,40 @@ namespace zorv {
 namespace {
 const QLatin1String JournalSuffix(".zjournal");
 
-// The longest name a file system takes (NAME_MAX on Linux, in bytes).
-constexpr qsizetype MaxNameBytes = 255;
+// The longest name a file system takes: NAME_MAX on Linux counts bytes, Windows counts UTF-16
+// units (where QFile::encodeName would give the ANSI code page's bytes, which may not even hold
+// the name).
+constexpr qsizetype MaxNameLength = 255;
+
+qsizetype nameLength(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
 
 QString attemptSuffix(int attempt)
 {
     return attempt == 0 ? QString() : QLatin1Char('-') + QString::number(attempt + 1);
 }
+
+const QLatin1String FolderName("zorvcontest-swl");
 } // namespace
 
 QString defaultJournalFolder()
 {
+#ifdef Q_OS_WIN
+    const QString localAppData = qEnvironmentVariable("LOCALAPPDATA");
+    return localAppDataJournalFolderFor(
+        localAppData, QDir::isAbsolutePath(localAppData) ? QString() : localAppDataFromShell());
+#else
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
     const QString home = qEnvironmentVariable("HOME");
     const bool variablesHelp = QDir::isAbsolutePath(state) || QDir::isAbsolutePath(home);
     return journalFolderFor(state, home, variablesHelp ? QString() : homeFromPasswordDatabase());
+#endif
 }
 
 QString journalFolderFor(const QString &stateHome, const QString &home, const QString &passwordHome)
@@ -39,7 +58,16 @@ QString journalFolderFor(const QString &stateHome, const QString &home, const QS
         state = passwordHome + QLatin1String("/.local/state");
     else
         return QString();
-    return QDir::cleanPath(state + QLatin1String("/zorvcontest-swl"));
+    return QDir::cleanPath(state + QLatin1Char('/') + FolderName);
+}
+
+QString localAppDataJournalFolderFor(const QString &localAppData, const QString &shellLocalAppData)
+{
+    for (const QString &base : {localAppData, shellLocalAppData}) {
+        if (QDir::isAbsolutePath(base))
+            return QDir::cleanPath(base + QLatin1Char('/') + FolderName);
+    }
+    return QString();
 }
 
 QLatin1String journalSuffix()
@@ -71,7 +99,7 @@ QString setAsideLogName(const QString &call)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0))
             c = QLatin1Char('_');
     }
-    if (call.isEmpty() || QFile::encodeName(name).size() > MaxNameBytes)
+    if (call.isEmpty() || nameLength(name) > MaxNameLength)
         return QStringLiteral("log.cbr");
     return name;
 }

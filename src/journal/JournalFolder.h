@@ -9,7 +9,8 @@
 namespace zorv {
 
 // The user's state folder, then "zorvcontest-swl": see journalFolderFor, given the environment
-// and, only when neither variable helps, the home the password database gives this user.
+// and, only when neither variable helps, the home the password database gives this user. On
+// Windows the user's local application data folder: see localAppDataJournalFolderFor.
 QString defaultJournalFolder();
 
 // $XDG_STATE_HOME when it is an absolute path (a relative or empty one is to be ignored), else
@@ -18,6 +19,11 @@ QString defaultJournalFolder();
 // folder would follow the working folder, and an empty HOME would put it under "/".
 QString journalFolderFor(const QString &stateHome, const QString &home,
                          const QString &passwordHome);
+
+// Windows: $LOCALAPPDATA when it is an absolute path, else shellLocalAppData, the folder the
+// shell knows as the user's local application data; then "zorvcontest-swl". Empty, for no
+// journal at all, when neither is absolute.
+QString localAppDataJournalFolderFor(const QString &localAppData, const QString &shellLocalAppData);
 
 // What every journal's file name ends in.
 QLatin1String journalSuffix();

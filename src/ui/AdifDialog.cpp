@@ -2,6 +2,7 @@
 
 #include "adif/AdifRecord.h"
 #include "cabrillo/FileNames.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -55,6 +56,7 @@ void AdifDialog::applyLanguage()
     setWindowTitle(texts::AdifCaption.in(pl));
     commentLabel->adjustSize();
     operatorLabel->adjustSize();
+    nameAfterLabels({{commentEdit, commentLabel}, {operatorEdit, operatorLabel}});
 }
 
 void AdifDialog::openFor(const QString &listenerCall)

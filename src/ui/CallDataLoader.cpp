@@ -1,9 +1,10 @@
 #include "ui/CallDataLoader.h"
 
 #include <QEvent>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
-#include <QtConcurrent>
 
 namespace zorv {
 
@@ -34,7 +35,15 @@ bool CallDataLoader::eventFilter(QObject *watched, QEvent *event)
 
 void CallDataLoader::start()
 {
-    watcher_.setFuture(QtConcurrent::run([folders = folders_] { return loadCallData(folders); }));
+    // Qt Core's own promise on the shared thread pool: the Qt built for Windows has no Qt
+    // Concurrent, and one call needs none of it.
+    auto promise = std::make_shared<QPromise<std::shared_ptr<const CallData>>>();
+    watcher_.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, folders = folders_] {
+        promise->start();
+        promise->addResult(loadCallData(folders));
+        promise->finish();
+    });
 }
 
 } // namespace zorv

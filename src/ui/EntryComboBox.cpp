@@ -1,13 +1,20 @@
 #include "ui/EntryComboBox.h"
 
 #include "ui/AltKeys.h"
+#include "ui/EntryComboBoxAccessible.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 namespace zorv {
 
 EntryComboBox::EntryComboBox(QWidget *parent) : QComboBox(parent)
 {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(&entryComboBoxAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // A key reaches the text either through its line edit or, when the box has the focus, by

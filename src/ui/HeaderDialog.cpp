@@ -1,6 +1,7 @@
 #include "ui/HeaderDialog.h"
 
 #include "cabrillo/HeaderBlock.h"
+#include "ui/AccessibleNames.h"
 #include "ui/AltKeys.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -123,6 +124,15 @@ void HeaderDialog::applyLanguage()
     for (QLabel *label : {usedCallLabel, nameLabel, emailLabel, addressLabel, claimedScoreLabel,
                           operatorsLabel, soapboxLabel, streetLabel, cityLabel, countryLabel})
         label->adjustSize();
+    nameAfterLabels({{usedCallEdit, usedCallLabel},
+                     {claimedScoreEdit, claimedScoreLabel},
+                     {nameEdit, nameLabel},
+                     {emailEdit, emailLabel},
+                     {streetEdit, streetLabel},
+                     {cityEdit, cityLabel},
+                     {countryEdit, countryLabel},
+                     {operatorsEdit, operatorsLabel},
+                     {soapboxEdit, soapboxLabel}});
 }
 
 void HeaderDialog::showInFront()

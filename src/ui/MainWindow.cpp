@@ -6,10 +6,13 @@
 #include "log/LogLimits.h"
 #include "log/QsoColumns.h"
 #include "log/QsoReadBack.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/DupeMark.h"
 #include "ui/EntryComboBox.h"
 #include "ui/EntryEdit.h"
+#include "ui/LogCheckWindow.h"
 #include "ui/LogView.h"
 #include "ui/SaveReport.h"
 #include "ui/StartRecovery.h"
@@ -23,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <algorithm>
 
 namespace zorv {
@@ -48,6 +52,7 @@ MainWindow::MainWindow(Dialogs &dialogs, Journal *journal, QWidget *parent)
                                                                reportEdit, numberEdit},
                                            state, messages_);
     connectControls();
+    connectLogCheck();
     setTabOrder();
     showStartValues();
 }
@@ -61,6 +66,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::setCallData(std::shared_ptr<const CallData> data)
 {
+    if (logCheck_)
+        logCheck_->setCallData(data);
     callDataPanel->setCallData(std::move(data));
 }
 
@@ -146,10 +153,8 @@ void MainWindow::createControls()
     timeLabel = makeLabel(this, "Label5", 328, 64);
     logLabel = makeLabel(this, "Label11", 16, 184);
 
-    dupeMark = makeLabel(this, "DupeLabel", 152, 180);
-    QPalette dupePalette = dupeMark->palette();
-    dupePalette.setColor(QPalette::WindowText, Qt::red);
-    dupeMark->setPalette(dupePalette);
+    dupeMark = named(new DupeMark(call1Edit, this), "DupeLabel");
+    dupeMark->move(152, 180);
 
     emblem = named(new QLabel(this), "Image1");
     emblem->setGeometry(536, 24, 57, 145);
@@ -247,8 +252,25 @@ void MainWindow::applyLanguage()
                           numberLabel, reportLabel, logLabel})
         label->adjustSize();
     callDataPanel->applyLanguage(pl);
+    applyAccessibleNames(pl);
     updateDupeMark();
     update();
+}
+
+void MainWindow::applyAccessibleNames(bool polish)
+{
+    nameAfterLabels({{usedCallEdit, usedCallLabel},
+                     {bandBox, bandLabel},
+                     {modeBox, modeLabel},
+                     {dateEdit, dateLabel},
+                     {timeEdit, timeLabel},
+                     {numberEdit, numberLabel},
+                     {reportEdit, reportLabel},
+                     {logView, logLabel}});
+    // The calls are named by the groups that frame them; the "Call" label lies hidden.
+    call1Edit->setAccessibleName(nameFromLabel(call1Frame->title()));
+    call2Edit->setAccessibleName(nameFromLabel(call2Frame->title()));
+    minuteArrows->setArrowNames(texts::MinuteLater.in(polish), texts::MinuteEarlier.in(polish));
 }
 
 // --- Header -------------------------------------------------------------------------------
@@ -420,8 +442,7 @@ void MainWindow::updateDupeMark()
     const int row = call.isEmpty() ? -1
                                    : log_.firstDupeRow(call, bandBox->itemIndex(),
                                                        modeBox->itemIndex(), correction_.row());
-    dupeMark->setText(row < 0 ? QString() : texts::Dupe.in(polish()).arg(row + 1));
-    dupeMark->adjustSize();
+    dupeMark->setMark(row < 0 ? QString() : texts::Dupe.in(polish()).arg(row + 1));
 }
 
 // --- Save, Load, Exit, closing ------------------------------------------------------------
@@ -579,6 +600,27 @@ void MainWindow::exportAdif()
     }
     hide();
     Q_EMIT adifExportRequested(usedCallEdit->text());
+}
+
+// --- The log check (F7) ----------------------------------------------------------------------
+
+void MainWindow::connectLogCheck()
+{
+    // F7 from whichever control has the focus; no control of the window uses the key itself.
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F7), this);
+    shortcut->setObjectName(QStringLiteral("LogCheckShortcut"));
+    connect(shortcut, &QShortcut::activated, this, &MainWindow::openLogCheck);
+    connect(callDataPanel, &CallDataPanel::logCheckRequested, this, &MainWindow::openLogCheck);
+}
+
+void MainWindow::openLogCheck()
+{
+    if (!logCheck_) {
+        logCheck_ = std::make_unique<LogCheckWindow>(*this);
+        // The panel holds the data once it is read; the window asks the same.
+        logCheck_->setCallData(callDataPanel->callData());
+    }
+    logCheck_->showInFront();
 }
 
 } // namespace zorv

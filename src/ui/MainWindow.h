@@ -13,6 +13,7 @@
 #include "log/RunState.h"
 #include "ui/CallDataPanel.h"
 #include "ui/CorrectionInProgress.h"
+#include "ui/DupeMark.h"
 #include "ui/JournalRecorder.h"
 #include "ui/LogCallsOfList.h"
 #include "ui/LogView.h"
@@ -35,6 +36,7 @@ class Dialogs;
 class EntryComboBox;
 class EntryEdit;
 class Journal;
+class LogCheckWindow;
 struct Text;
 
 class MainWindow : public QWidget {
@@ -86,10 +88,11 @@ public:
     QLabel *reportLabel;
     QLabel *logLabel;
     QLabel *emblem;
-    QLabel *dupeMark;             // under the Call 2 frame: Call 1 is already in the log
+    DupeMark *dupeMark;           // under the Call 2 frame: Call 1 is already in the log
     CallDataPanel *callDataPanel; // right of the designed window
 
-    // The call data, read off the interface's thread after the start; null until it is.
+    // The call data, read off the interface's thread after the start; null until it is. The
+    // panel and the log check ask it.
     void setCallData(std::shared_ptr<const CallData> data);
     const LogCallIndex &logCalls() const { return logCalls_.index(); }
 
@@ -128,6 +131,15 @@ public:
     bool correcting() const { return correction_.active(); }
     void updateDupeMark();
 
+    // The log check (F7, or the panel's button): made the first time it opens, it follows the
+    // log and the call data from then on.
+    // nullptr until the log check first opens.
+    LogCheckWindow *logCheckWindow() const { return logCheck_.get(); }
+
+public Q_SLOTS:
+    // Opens the log check window, or brings it forward, checked against the log as it is now.
+    void openLogCheck();
+
 Q_SIGNALS:
     // The header dialog is to show what it holds.
     void headerDialogRequested();
@@ -145,6 +157,8 @@ protected:
 
 private:
     void createControls();
+    // What a screen reader calls each field, after the texts of the language chosen now.
+    void applyAccessibleNames(bool polish);
     void connectControls();
     void setTabOrder();
     // The whole Save command, as the Save button, Exit, closing and Load run it.
@@ -170,6 +184,10 @@ private:
     std::unique_ptr<ReportEntry> entry_;
     JournalRecorder journal_;
     CorrectionInProgress correction_;
+
+    // The log check: after the log, which it watches, so that it goes first.
+    void connectLogCheck();
+    std::unique_ptr<LogCheckWindow> logCheck_;
 };
 
 } // namespace zorv

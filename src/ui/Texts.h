@@ -46,6 +46,9 @@ inline constexpr Text ReplaceButton{"Popraw", "Replace"};
 // Under the Call 2 group: %1 is the 1-based row of the first line with the same Call 1 on the
 // same band and mode.
 inline constexpr Text Dupe{"DUPLIKAT: już w logu, linia %1", "DUPE: already in the log, line %1"};
+// What a screen reader calls the two arrows beside the time, which show no text.
+inline constexpr Text MinuteEarlier{"Minuta wcześniej", "One minute earlier"};
+inline constexpr Text MinuteLater{"Minuta później", "One minute later"};
 
 // The panel of the call data, right of the designed window.
 inline constexpr Text CallDataCaption{"Dane o znakach", "Call data"};

@@ -47,6 +47,12 @@ void UpDown::click(Button button)
     Q_EMIT clicked(button);
 }
 
+void UpDown::setArrowNames(const QString &up, const QString &down)
+{
+    up_->setAccessibleName(up);
+    down_->setAccessibleName(down);
+}
+
 void UpDown::resizeEvent(QResizeEvent *)
 {
     const int half = height() / 2;

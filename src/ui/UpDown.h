@@ -26,6 +26,8 @@ public:
 
     // What a click on an arrow does; tests call it too.
     void click(Button button);
+    // What a screen reader calls each arrow.
+    void setArrowNames(const QString &up, const QString &down);
 
 Q_SIGNALS:
     void clicked(zorv::UpDown::Button button);

@@ -103,8 +103,37 @@ private Q_SLOTS:
         QCOMPARE(callDataFolders({dataHome, dataDirs, home}), folders);
     }
 
+    void windowsFolders_data()
+    {
+        QTest::addColumn<QString>("localAppData");
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QStringList>("folders");
+
+        using L = QStringList;
+        const QString user = QStringLiteral("/Users/ola/AppData/Local/zorvcontest-swl");
+        const QString shipped = QStringLiteral("/Programs/ZORVContest_SWL/hamradio-files");
+        // clang-format off
+        QTest::newRow("the user's folder, then the program's") << "/Users/ola/AppData/Local"  << "/Programs/ZORVContest_SWL"  << L{user, shipped};
+        QTest::newRow("slashes at the end")                    << "/Users/ola/AppData/Local/" << "/Programs/ZORVContest_SWL/" << L{user, shipped};
+        QTest::newRow("no local data folder")                  << ""                          << "/Programs/ZORVContest_SWL"  << L{shipped};
+        QTest::newRow("relative local data folder is ignored") << "Local"                     << "/Programs/ZORVContest_SWL"  << L{shipped};
+        QTest::newRow("no program folder")                     << "/Users/ola/AppData/Local"  << ""                           << L{user};
+        // clang-format on
+    }
+
+    void windowsFolders()
+    {
+        QFETCH(QString, localAppData);
+        QFETCH(QString, programFolder);
+        QFETCH(QStringList, folders);
+        QCOMPARE(callDataFolders(WindowsDataEnvironment{localAppData, programFolder}), folders);
+    }
+
     void foldersFromTheEnvironment()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows looks under LOCALAPPDATA and the program's folder, not the XDG folders");
+#endif
         const EnvironmentGuard dataHome("XDG_DATA_HOME", QByteArray("/data/ola"));
         const EnvironmentGuard dataDirs("XDG_DATA_DIRS", QByteArray("/opt/share"));
         const EnvironmentGuard home("HOME", QByteArray("/home/ola"));
@@ -122,6 +151,9 @@ private Q_SLOTS:
     // copy under the data home first, then each data folder's hamradio-files in turn.
     void foundThroughTheEnvironment()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows looks under LOCALAPPDATA and the program's folder, not the XDG folders");
+#endif
         QTemporaryDir dataHome;
         QTemporaryDir first;
         QTemporaryDir second;
@@ -148,6 +180,29 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(user + QLatin1String("/cty.dat")));
         QCOMPARE(loadCallData(callDataFoldersFromEnvironment())->countryFile.path,
                  firstShared + QLatin1String("/cty.dat"));
+    }
+
+    // Windows: the user's copy under LOCALAPPDATA first, then the copies shipped beside the
+    // program.
+    void foundThroughLocalAppData()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("only Windows looks under LOCALAPPDATA");
+#endif
+        QTemporaryDir localAppData;
+        QVERIFY(localAppData.isValid());
+        const QString user = localAppData.filePath(QStringLiteral("zorvcontest-swl"));
+        QVERIFY(QDir().mkpath(user));
+        QVERIFY(writeBytes(user + QLatin1String("/cty.dat"),
+                           contentsOf(QStringLiteral("sound"), countryFileName())));
+        const EnvironmentGuard variable("LOCALAPPDATA", localAppData.path().toUtf8());
+        QCOMPARE(callDataFoldersFromEnvironment(),
+                 QStringList({user, QCoreApplication::applicationDirPath() +
+                                        QLatin1String("/hamradio-files")}));
+        const std::shared_ptr<const CallData> data = loadCallData(callDataFoldersFromEnvironment());
+        QCOMPARE(data->userFolder, user);
+        QCOMPARE(data->countryFile.path, user + QLatin1String("/cty.dat"));
+        QCOMPARE(data->countryFile.state, Read);
     }
 
     // Three folders searched in order, a, b and c, each file on its own. A folder's files are

@@ -5,6 +5,9 @@
     atspi_read.py PID items TARGET      a list's items, one a line: STATES<TAB>NAME, where
                                         STATES is "selected", "focused", both (comma) or "-";
                                         a child that is no list item shows its role: [ROLE] NAME
+    atspi_read.py PID controls TARGET   every control shown inside TARGET that can take the
+                                        focus, one a line: ROLE<TAB>NAME, in the tree's order
+                                        (a list's items and a combo box's parts left out)
 
 TARGET is a path of child indexes from the application ("0/12/3"), or ROLE or ROLE:NAME: the
 first object shown on the screen, depth first, with that role name (as AT-SPI spells it:
@@ -106,8 +109,19 @@ def items(obj):
         print(f"{','.join(marks) or '-'}\t{name}")
 
 
+def controls(obj):
+    for child in children(obj):
+        marks = states(child)
+        if "showing" not in marks:
+            continue
+        if "focusable" in marks:
+            print(f"{child.getRoleName()}\t{child.name}")
+        if child.getRoleName() not in ("list", "table", "tree", "combo box"):
+            controls(child)
+
+
 def main(argv):
-    if len(argv) < 3 or argv[2] not in ("tree", "show", "items"):
+    if len(argv) < 3 or argv[2] not in ("tree", "show", "items", "controls"):
         fail(__doc__)
     app = application(int(argv[1]))
     command = argv[2]
@@ -119,6 +133,8 @@ def main(argv):
     obj = find(app, argv[3])
     if command == "show":
         show(obj)
+    elif command == "controls":
+        controls(obj)
     else:
         items(obj)
 

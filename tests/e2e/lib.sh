@@ -506,6 +506,20 @@ expect_items()
     fail "the items of $target are not the ones expected (see the log)"
 }
 
+# expect_object TARGET: waits until the program shows the object TARGET (see atspi_read.py),
+# such as "label:Znak 1: Poland · EU · CQ 15": a label is read by its text.
+expect_object()
+{
+    local end=$((SECONDS + WAIT_SECONDS))
+    until atspi show "$1" >/dev/null 2>"$E2E_WORK/atspi.err"; do
+        ((SECONDS < end)) || {
+            cat "$E2E_WORK/atspi.err" >&2
+            fail "no object $1 shown within $WAIT_SECONDS s"
+        }
+        sleep 0.2
+    done
+}
+
 # Starts Orca on the scenario's accessibility bus and waits until it speaks. Its settings are
 # its own defaults, which it writes at its first start without asking anything, but for the
 # echo of every key: what it says is then only what the program shows.

@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#ifndef Q_OS_WIN
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 using namespace zorv;
 
@@ -74,6 +77,16 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
+
+// QFile::link makes a symbolic link, except on Windows, where it makes a shortcut file; and
+// Windows has no sync of a folder to fail.
+#ifdef Q_OS_WIN
+constexpr bool SymbolicLinks = false;
+constexpr bool FolderSync = false;
+#else
+constexpr bool SymbolicLinks = true;
+constexpr bool FolderSync = true;
+#endif
 
 class TestJournal : public QObject {
     Q_OBJECT
@@ -212,6 +225,10 @@ private Q_SLOTS:
         QFETCH(bool, throughLink);
         QFETCH(bool, savedFolderGone);
         QFETCH(bool, discarded);
+        if (throughLink && !SymbolicLinks)
+            QSKIP("QFile::link makes a shortcut here, which a save replaces rather than follows");
+        if (savedFolderGone && !FolderSync)
+            QSKIP("This system has no sync of a folder: a discard waits on no folder, gone or not");
         const Folder folder;
         QTemporaryDir top;
         QDir dir(top.path());
@@ -219,14 +236,15 @@ private Q_SLOTS:
         const QString real = dir.filePath(QStringLiteral("real/log.cbr"));
         const QString link = dir.filePath(QStringLiteral("out/link.cbr"));
         QVERIFY(testing::writeBytes(real, "old\r\n"));
-        QVERIFY(QFile::link(real, link));
+        if (SymbolicLinks)
+            QVERIFY(QFile::link(real, link));
         const QString saved = throughLink ? link : real;
 
         Journal journal(folder.path());
         QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
         const QString journalFile = journal.fileName();
         QCOMPARE(writeLinesAtomically(saved, Header).kind, SaveOutcome::Saved);
-        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(!SymbolicLinks || QFileInfo(link).isSymLink());
         QCOMPARE(testing::fileBytes(real).left(19), QByteArray("START-OF-LOG: 3.0\r\n"));
         if (savedFolderGone)
             QVERIFY(dir.rename(QStringLiteral("real"), QStringLiteral("moved")));
@@ -250,6 +268,7 @@ private Q_SLOTS:
     // completed change, and the next snapshot goes to a new file that then replaces it.
     void failedWriteKeepsWhatWasOnDisk()
     {
+        ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const Folder folder;
         Journal journal(folder.path());
         QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
@@ -284,6 +303,7 @@ private Q_SLOTS:
     // after a change: it must turn on with the first failure and off with the first success.
     void afterAFailedWriteEveryChangeTriesAgain()
     {
+        ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const Folder folder;
         Journal journal(folder.path());
         QVERIFY(journal.snapshot(Header, QStringLiteral("SP9")));
@@ -384,6 +404,7 @@ private Q_SLOTS:
 
     void failedFirstSnapshotLeavesNoFile()
     {
+        ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const Folder folder;
         QVERIFY(QDir().mkpath(folder.path()));
         Journal journal(folder.path());
@@ -416,6 +437,9 @@ private Q_SLOTS:
 
     void folderFollowsTheStateHome()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the journal under LOCALAPPDATA, not the XDG state home");
+#endif
         QFETCH(std::optional<QByteArray>, stateHome);
         QFETCH(QString, folder);
         const EnvironmentValue home("HOME", QByteArray("/home/sp9"));
@@ -467,6 +491,9 @@ private Q_SLOTS:
 
     void unsetOrRelativeHomeFollowsThePasswordDatabase()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no password database; its journal folder follows LOCALAPPDATA");
+#else
         QFETCH(std::optional<QByteArray>, home);
         const struct passwd *user = ::getpwuid(::getuid());
         QVERIFY(user && user->pw_dir && user->pw_dir[0] == '/');
@@ -474,6 +501,67 @@ private Q_SLOTS:
         const EnvironmentValue state("XDG_STATE_HOME", std::nullopt);
         QCOMPARE(defaultJournalFolder(), QDir::cleanPath(QFile::decodeName(user->pw_dir) +
                                                          "/.local/state/zorvcontest-swl"));
+#endif
+    }
+
+    // Windows: LOCALAPPDATA as the environment gives it, else the folder the shell knows; a
+    // relative one would follow the working folder.
+    void folderUnderLocalAppData_data()
+    {
+        QTest::addColumn<QString>("localAppData");
+        QTest::addColumn<QString>("shellLocalAppData");
+        QTest::addColumn<QString>("folder");
+
+        const QString fromShell = QStringLiteral("/Users/ola/AppData/Local/zorvcontest-swl");
+        // clang-format off
+        QTest::newRow("the variable wins") << "/Data/ola" << "/Users/ola/AppData/Local" << "/Data/ola/zorvcontest-swl";
+        QTest::newRow("the variable with a final slash") << "/Data/ola/" << "" << "/Data/ola/zorvcontest-swl";
+        QTest::newRow("the variable unset or empty") << "" << "/Users/ola/AppData/Local" << fromShell;
+        QTest::newRow("the variable relative") << "Local" << "/Users/ola/AppData/Local" << fromShell;
+        QTest::newRow("neither absolute") << "Local" << "AppData" << "";
+        QTest::newRow("neither at all") << "" << "" << "";
+        // clang-format on
+    }
+
+    void folderUnderLocalAppData()
+    {
+        QFETCH(QString, localAppData);
+        QFETCH(QString, shellLocalAppData);
+        QFETCH(QString, folder);
+        QCOMPARE(localAppDataJournalFolderFor(localAppData, shellLocalAppData), folder);
+    }
+
+    // The same through this process's environment, against the folder Qt finds through the
+    // shell for the user's local data.
+    void folderFollowsLocalAppData_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("localAppData");
+        QTest::addColumn<QString>("folder");
+
+        const QString fromShell = QStringLiteral("<shell>");
+        // clang-format off
+        QTest::newRow("absolute") << std::optional<QByteArray>("C:\\Data\\ola") << QStringLiteral("C:/Data/ola/zorvcontest-swl");
+        QTest::newRow("unset") << std::optional<QByteArray>() << fromShell;
+        QTest::newRow("relative") << std::optional<QByteArray>("Local") << fromShell;
+        // clang-format on
+    }
+
+    void folderFollowsLocalAppData()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("only Windows keeps the journal under LOCALAPPDATA");
+#endif
+        QFETCH(std::optional<QByteArray>, localAppData);
+        QFETCH(QString, folder);
+        if (folder == QLatin1String("<shell>")) {
+            // Qt's own answer for the same known folder.
+            const QString shell =
+                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+            QVERIFY(QDir::isAbsolutePath(shell));
+            folder = shell + QStringLiteral("/zorvcontest-swl");
+        }
+        const EnvironmentValue value("LOCALAPPDATA", localAppData);
+        QCOMPARE(defaultJournalFolder(), folder);
     }
 
     // With no home at all nothing is written anywhere, and every change says why.
@@ -522,7 +610,12 @@ private Q_SLOTS:
         QTest::newRow("no call") << QString() << QStringLiteral("log.cbr");
         QTest::newRow("a name of 255 bytes") << QString(251, QLatin1Char('A')) << QString(251, QLatin1Char('a')) + QStringLiteral(".cbr");
         QTest::newRow("a name of 256 bytes") << QString(252, QLatin1Char('A')) << QStringLiteral("log.cbr");
+#ifdef Q_OS_WIN
+        QTest::newRow("Polish letters count once") << QString(251, QChar(0x141)) << QString(251, QChar(0x141)) + QStringLiteral(".cbr");
+        QTest::newRow("Polish letters count once, too long") << QString(252, QChar(0x141)) << QStringLiteral("log.cbr");
+#else
         QTest::newRow("Polish letters count twice") << QString(126, QChar(0x141)) << QStringLiteral("log.cbr");
+#endif
         // clang-format on
     }
 

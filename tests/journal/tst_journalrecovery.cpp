@@ -11,13 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <csignal>
+#include <cstdio>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace zorv;
 
@@ -43,6 +45,7 @@ QString leaveJournalOfEndedCopy(const QString &folder, const QStringList &lines,
     return journal.fileName();
 }
 
+#ifndef Q_OS_WIN
 // The permission bits of a file or folder in octal, or "<none>".
 QString modeOf(const QString &path)
 {
@@ -63,6 +66,7 @@ public:
 private:
     mode_t old_;
 };
+#endif
 
 bool setLastChange(const QString &fileName, const QDateTime &when)
 {
@@ -71,31 +75,50 @@ bool setLastChange(const QString &fileName, const QDateTime &when)
            file.setFileTime(when, QFileDevice::FileModificationTime);
 }
 
-// Another copy of the program in a process of its own, which records changes, says so, and
-// waits to be killed.
+// The tests that make a set-aside fail remove the journal's folder while the journal is held
+// open. Windows removes a file that is open only once it is closed, and a folder only when it is
+// empty: there that folder cannot go.
+#ifdef Q_OS_WIN
+#define ZORV_SKIP_WITHOUT_REMOVING_A_HELD_FOLDER()                                                 \
+    QSKIP("This system cannot remove the folder of a journal held open, which is how the test "    \
+          "makes a set-aside fail")
+#else
+#define ZORV_SKIP_WITHOUT_REMOVING_A_HELD_FOLDER()                                                 \
+    do {                                                                                           \
+    } while (false)
+#endif
+
+// What the test program does when started as another copy of the program: it records changes
+// in a journal in folder, says so with "1" on its standard output ("0" when it could not), and
+// waits until it is killed or its standard input closes.
+const char *const OtherCopyOption = "--other-copy";
+
+int runOtherCopy(const QString &folder)
+{
+    Journal journal(folder);
+    const bool recorded = journal.snapshot(Header, Call) && journal.append(Qso) &&
+                          journal.replace(2, QStringLiteral("NAME: Żaneta"));
+    std::fputs(recorded ? "1\n" : "0\n", stdout);
+    std::fflush(stdout);
+    if (!recorded)
+        return 1;
+    while (std::fgetc(stdin) != EOF) {
+    }
+    return 0;
+}
+
+// Another copy of the program in a process of its own (this test program, started again), which
+// records changes, says so, and waits to be killed: a kill is a crash, which leaves the journal.
 class OtherCopy {
 public:
     explicit OtherCopy(const QString &folder)
     {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            Journal journal(folder);
-            const bool recorded = journal.snapshot(Header, Call) && journal.append(Qso) &&
-                                  journal.replace(2, QStringLiteral("NAME: Żaneta"));
-            const char answer = recorded ? '1' : '0';
-            if (::write(ready[1], &answer, 1) != 1 || !recorded)
-                ::_exit(1);
-            for (;;)
-                ::pause();
+        process_.start(QCoreApplication::applicationFilePath(),
+                       {QLatin1String(OtherCopyOption), folder});
+        while (!process_.canReadLine() && process_.waitForReadyRead(-1)) {
         }
-        ::close(ready[1]);
-        char answer = '0';
-        ready_ = pid_ > 0 && ::read(ready[0], &answer, 1) == 1 && answer == '1';
-        ::close(ready[0]);
+        // Windows writes the line end of a text stream as CR LF.
+        ready_ = process_.readLine().trimmed() == "1";
     }
     ~OtherCopy() { kill(); }
     OtherCopy(const OtherCopy &) = delete;
@@ -107,16 +130,14 @@ public:
 
     void kill()
     {
-        if (pid_ <= 0)
+        if (process_.state() == QProcess::NotRunning)
             return;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
+        process_.kill();
+        process_.waitForFinished(-1);
     }
 
 private:
-    pid_t pid_ = -1;
+    QProcess process_;
     bool ready_ = false;
 };
 } // namespace
@@ -125,8 +146,8 @@ class TestJournalRecovery : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // flock locks belong to the open file, so a second Journal in this process is another
-    // copy of the program as far as the lock goes.
+    // The lock belongs to the open file, so a second Journal in this process is another copy of
+    // the program as far as the lock goes.
     void journalOfARunningCopyIsNeverOffered()
     {
         QTemporaryDir folder;
@@ -323,6 +344,10 @@ private Q_SLOTS:
     // an older version left open to all is closed when it is this user's.
     void journalFilesAreTheUsersAlone()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows files have no mode bits: the journal folder under LOCALAPPDATA inherits "
+              "the user's own access list");
+#else
         const UmaskGuard mask(022);
         QTemporaryDir top;
         const QString folder = top.filePath(QStringLiteral("zorvcontest-swl"));
@@ -340,11 +365,15 @@ private Q_SLOTS:
         QVERIFY(result.ok);
         QCOMPARE(modeOf(result.fileName), QStringLiteral("600"));
         QCOMPARE(modeOf(QFileInfo(result.fileName).path()), QStringLiteral("700"));
+#endif
     }
 
     // A state folder that belongs to someone else (a shared XDG_STATE_HOME) is left as it is.
     void someoneElsesFolderKeepsItsMode()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows folders have no owner's mode bits to keep or change");
+#else
         QTemporaryDir top;
         const QByteArray folder = QFile::encodeName(top.filePath(QStringLiteral("shared")));
         QVERIFY(::mkdir(folder.constData(), 0755) == 0);
@@ -353,11 +382,13 @@ private Q_SLOTS:
         QVERIFY(::chmod(folder.constData(), 0755) == 0);
         findOrphans(QFile::decodeName(folder));
         QCOMPARE(modeOf(QFile::decodeName(folder)), QStringLiteral("755"));
+#endif
     }
 
     // A set-aside that failed names the file it was to write.
     void failedSetAsideNamesTheFileItTried()
     {
+        ZORV_SKIP_WITHOUT_REMOVING_A_HELD_FOLDER();
         QTemporaryDir folder;
         leaveJournalOfEndedCopy(folder.path(), Header, Call);
         OrphanScan scan = findOrphans(folder.path());
@@ -456,6 +487,7 @@ private Q_SLOTS:
     // used to switch language midway through a run.
     void systemErrorReadsTheSameOnceQtsPolishTextsAreInstalled()
     {
+        ZORV_SKIP_WITHOUT_REMOVING_A_HELD_FOLDER();
         const auto failedSetAside = [] {
             QTemporaryDir folder;
             leaveJournalOfEndedCopy(folder.path(), Header, Call);
@@ -578,6 +610,9 @@ private Q_SLOTS:
     // a damaged one still set aside: each is first given a name Qt reads back as it is.
     void journalNamedInNoValidUtf8IsStillFound()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names files in UTF-16, never in bytes that are no valid UTF-8");
+#else
         QTemporaryDir folder;
         const QString written = leaveJournalOfEndedCopy(folder.path(), Header, Call);
         const QByteArray base = QFile::encodeName(folder.path()) + '/';
@@ -601,6 +636,7 @@ private Q_SLOTS:
         QCOMPARE(filesIn(folder.path()),
                  (QStringList{QStringLiteral("damaged-\uFFFD.zjournal.damaged"),
                               QFileInfo(running.fileName()).fileName()}));
+#endif
     }
 
     // With no home there is no journal folder: nothing is looked for, in the working folder
@@ -659,5 +695,16 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJournalRecovery)
+// The test, or another copy of the program for the test to kill (see OtherCopy).
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String(OtherCopyOption))
+        return runOtherCopy(arguments.at(2));
+    TestJournalRecovery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_journalrecovery.moc"

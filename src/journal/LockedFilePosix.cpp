@@ -143,7 +143,7 @@ LockedFile::~LockedFile()
 }
 
 LockedFile::LockedFile(LockedFile &&other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), fileName_(std::move(other.fileName_))
+    : handle_(std::exchange(other.handle_, NoHandle)), fileName_(std::move(other.fileName_))
 {
 }
 
@@ -151,7 +151,7 @@ LockedFile &LockedFile::operator=(LockedFile &&other) noexcept
 {
     if (this != &other) {
         close();
-        fd_ = std::exchange(other.fd_, -1);
+        handle_ = std::exchange(other.handle_, NoHandle);
         fileName_ = std::move(other.fileName_);
     }
     return *this;
@@ -201,9 +201,10 @@ LockedFile::Result LockedFile::lockExisting(const QString &fileName, LockedFile 
     return lockAndAdopt(fd, fileName, file, error);
 }
 
-LockedFile::Result LockedFile::lockAndAdopt(int fd, const QString &fileName, LockedFile &file,
-                                            QString &error)
+LockedFile::Result LockedFile::lockAndAdopt(Handle handle, const QString &fileName,
+                                            LockedFile &file, QString &error)
 {
+    const int fd = int(handle);
     if (retryInterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
         const int lockError = errno;
         ::close(fd);
@@ -217,19 +218,19 @@ LockedFile::Result LockedFile::lockAndAdopt(int fd, const QString &fileName, Loc
         return Result::NameMoved;
     }
     file.close();
-    file.fd_ = fd;
+    file.handle_ = fd;
     file.fileName_ = fileName;
     return Result::Locked;
 }
 
 bool LockedFile::write(QByteArrayView bytes, QString &error)
 {
-    return writeAll(fd_, bytes, error);
+    return writeAll(int(handle_), bytes, error);
 }
 
 bool LockedFile::syncData(QString &error)
 {
-    if (::fdatasync(fd_) != 0) {
+    if (::fdatasync(int(handle_)) != 0) {
         error = systemError(errno);
         return false;
     }
@@ -239,7 +240,7 @@ bool LockedFile::syncData(QString &error)
 bool LockedFile::size(qint64 &size, QString &error) const
 {
     struct stat status {};
-    if (::fstat(fd_, &status) != 0) {
+    if (::fstat(int(handle_), &status) != 0) {
         error = systemError(errno);
         return false;
     }
@@ -251,8 +252,9 @@ bool LockedFile::readAt(qint64 offset, char *to, qsizetype count, QString &error
 {
     qsizetype done = 0;
     while (done < count) {
-        const ssize_t read = retryInterrupted(
-            [&] { return ::pread(fd_, to + done, std::size_t(count - done), offset + done); });
+        const ssize_t read = retryInterrupted([&] {
+            return ::pread(int(handle_), to + done, std::size_t(count - done), offset + done);
+        });
         if (read < 0) {
             error = systemError(errno);
             return false;
@@ -269,7 +271,7 @@ bool LockedFile::readAt(qint64 offset, char *to, qsizetype count, QString &error
 QDateTime LockedFile::lastModified() const
 {
     struct stat status {};
-    if (::fstat(fd_, &status) != 0)
+    if (::fstat(int(handle_), &status) != 0)
         return {};
     return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 +
                                           status.st_mtim.tv_nsec / 1000000);
@@ -294,9 +296,9 @@ bool LockedFile::rename(const QString &newFileName, bool &exists, QString &error
 
 void LockedFile::close()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    if (isOpen())
+        ::close(int(handle_));
+    handle_ = NoHandle;
 }
 
 bool syncFolder(const QString &folder, QString &error)

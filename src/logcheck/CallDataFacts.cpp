@@ -1,0 +1,42 @@
+#include "logcheck/CallDataFacts.h"
+
+#include "calls/CallData.h"
+#include "calls/PortableCall.h"
+
+namespace zorv {
+
+CallDataFacts::CallDataFacts(std::shared_ptr<const CallData> data) : data_(std::move(data)) {}
+
+bool CallDataFacts::hasCountries() const
+{
+    return data_ && !data_->countries.isEmpty();
+}
+
+std::optional<CallFacts::Country> CallDataFacts::countryOf(QStringView call) const
+{
+    if (!hasCountries())
+        return std::nullopt;
+    const CallCountry country = data_->countries.countryOf(call);
+    if (!country.found())
+        return std::nullopt;
+    return Country{country.name, country.continent};
+}
+
+bool CallDataFacts::hasScp() const
+{
+    return data_ && !data_->database.isEmpty();
+}
+
+bool CallDataFacts::inScp(QStringView call) const
+{
+    if (!hasScp())
+        return false;
+    if (data_->database.holds(call))
+        return true;
+    if (!call.contains(QLatin1Char('/')))
+        return false;
+    const QString home = splitPortableCall(call).home;
+    return !home.isEmpty() && home != call && data_->database.holds(home);
+}
+
+} // namespace zorv
