@@ -23,20 +23,6 @@ public:
     // A new owner holding text; returns its number (the owners so far).
     int append(QStringView text);
 
-    // A new owner holding the characters of text that map(QChar) turns into anything but 0;
-    // returns its number. Copies once, for the many calls cut from a loaded log.
-    template <typename Map> int appendMapped(QStringView text, Map map)
-    {
-        const int owner = size();
-        start_.push_back(static_cast<std::uint32_t>(characters_.size()));
-        for (const QChar c : text.first(std::min(text.size(), MaximumLength))) {
-            if (const char16_t u = map(c))
-                characters_.push_back(u);
-        }
-        length_.push_back(static_cast<std::uint16_t>(characters_.size() - start_.back()));
-        return owner;
-    }
-
     // A new owner holding what write(char16_t *out) puts at out, at most MaxLength characters;
     // write returns how many it put. Returns the owner's number. For a caller that makes a short
     // text in place, with no string of its own.
