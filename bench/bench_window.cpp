@@ -462,7 +462,9 @@ BENCHMARK(BM_ListPage)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-// Load through the open dialog, until the list has painted with its last line in view.
+// Load through the open dialog, until the list has painted with its last line in view and the
+// log's call index, which the window builds once the event loop is free, is built too: the dupe
+// index is built within the Load itself.
 void BM_Load(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -490,13 +492,17 @@ void BM_Load(benchmark::State &state)
         form.loadLog();
         QElapsedTimer waited;
         waited.start();
-        while (painted.paints == 0 || !lastRowInView(form.logView)) {
+        while (painted.paints == 0 || !lastRowInView(form.logView) || !form.logCalls().isBuilt()) {
             if (waited.elapsed() > 10000)
                 break;
             QCoreApplication::processEvents();
         }
         if (painted.paints == 0 || !lastRowInView(form.logView)) {
             state.SkipWithError("the list never showed its last line");
+            break;
+        }
+        if (!form.logCalls().isBuilt()) {
+            state.SkipWithError("the log's call index was never built");
             break;
         }
     }

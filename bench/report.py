@@ -70,8 +70,17 @@ row("ADIF file of the log written", "BM_WriteAdif", "< 100 ms at 100,000",
 row("Add in the main window, list repainted", "BM_Add",
     "< 1 ms at 100,000 and ≤ 2 × the 1,000 figure", lambda v: v[2] < 1e6 and v[2] <= 2 * v[0])
 row("Add handler alone (for comparison)", "BM_AddHandler", "same", lambda v: v[2] < 1e6 and v[2] <= 2 * v[0])
-row("Load into the main window until its last line shows", "BM_Load", "< 300 ms at 100,000",
-    lambda v: v[2] < 300e6)
+row("Load into the main window until its last line shows, dupe index and call index built",
+    "BM_Load", "< 15 ms at 100,000", lambda v: v[2] < 15e6)
+row("Dupe index rebuilt after a Load (part of the Load above)", "BM_DupeReset",
+    "a few ms at 100,000", lambda v: v[2] < 3e6)
+row("Dupe index: the question at a keystroke", "BM_DupeFirstRow", "< 1 µs",
+    lambda v: max(v) < 1e3)
+row("Dupe index: an Add", "BM_DupeAppend", "< 1 µs", lambda v: max(v) < 1e3)
+row("Dupe index: a report anywhere corrected", "BM_DupeReplace", "< 1 µs",
+    lambda v: max(v) < 1e3)
+row("Dupe index: the first report deleted", "BM_DupeRemoveFirst", "< 1 µs",
+    lambda v: max(v) < 1e3)
 row("Page Down or Up in the log list, painted", "BM_ListPage",
     "< 16 ms at 100,000 and ≤ 2 × the 1,000 figure", lambda v: v[2] < 16e6 and v[2] <= 2 * v[0])
 row("Recovery journal: one Add recorded and synced", "BM_JournalAppend",
@@ -140,7 +149,7 @@ def call_data_table():
     line("The log's call index at a Load (it only takes the lines)",
          [time_of(f"BM_LogCallIndexReset/reports:{n}") for n in SIZES], "a few ms at 100,000",
          lambda v: v[2] < 3e6)
-    line("The log's call index built (first question, or when the window is idle)",
+    line("The log's call index built (after a Load, part of the Load's figure)",
          [time_of(f"BM_LogCallIndexBuild/reports:{n}") for n in SIZES], "(reported)")
     for label, name in [("Its Add", "Append"), ("Its correction", "Replace"),
                         ("Its Delete of the first report", "RemoveFirst")]:

@@ -41,11 +41,10 @@ QStringList linesForSave(const QStringList &logLines)
     return lines;
 }
 
-QStringList linesFromFile(const QStringList &fileLines)
+QStringList linesFromFile(QStringList fileLines)
 {
-    QStringList lines = fileLines;
-    lines.removeAll(EndOfLog);
-    return lines;
+    fileLines.removeAll(EndOfLog);
+    return fileLines;
 }
 
 std::optional<RestoreValues> restoreFromLastLine(const QString &line)

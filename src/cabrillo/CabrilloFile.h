@@ -19,8 +19,9 @@ inline const QString EndOfLog = QStringLiteral("END-OF-LOG:");
 QStringList linesForSave(const QStringList &logLines);
 
 // The lines of a loaded file as they enter the log list: every exact "END-OF-LOG:" line dropped,
-// wherever it stands.
-QStringList linesFromFile(const QStringList &fileLines);
+// wherever it stands. Taken by value: the lines of a file just read are moved in and lose the
+// end line where they stand, where a shared list would first be copied line by line.
+QStringList linesFromFile(QStringList fileLines);
 
 struct RestoreValues {
     int bandIndex = -1;        // -1: the line names no band; leave the band as it is

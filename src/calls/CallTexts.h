@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -22,17 +23,18 @@ public:
     // A new owner holding text; returns its number (the owners so far).
     int append(QStringView text);
 
-    // A new owner holding the characters of text that map(QChar) turns into anything but 0;
-    // returns its number. Copies once, for the many calls cut from a loaded log.
-    template <typename Map> int appendMapped(QStringView text, Map map)
+    // A new owner holding what write(char16_t *out) puts at out, at most MaxLength characters;
+    // write returns how many it put. Returns the owner's number. For a caller that makes a short
+    // text in place, with no string of its own.
+    template <qsizetype MaxLength, typename Write> int appendWritten(Write write)
     {
+        static_assert(MaxLength <= MaximumLength);
+        std::array<char16_t, MaxLength> text;
+        const qsizetype length = write(text.data());
         const int owner = size();
         start_.push_back(static_cast<std::uint32_t>(characters_.size()));
-        for (const QChar c : text.first(std::min(text.size(), MaximumLength))) {
-            if (const char16_t u = map(c))
-                characters_.push_back(u);
-        }
-        length_.push_back(static_cast<std::uint16_t>(characters_.size() - start_.back()));
+        length_.push_back(static_cast<std::uint16_t>(length));
+        characters_.insert(characters_.end(), text.data(), text.data() + length);
         return owner;
     }
 

@@ -2,21 +2,52 @@
 
 #include "calls/CallText.h"
 
+#include <cstring>
+
 namespace zorv {
+
+namespace {
+
+// An ASCII character that a call holds as it stands: no blank, no other control character and
+// no lower-case letter.
+inline bool isPlainCallCharacter(char16_t c)
+{
+    return c > u' ' && c < 0x80 && !(c >= u'a' && c <= u'z');
+}
+
+// Writes the call of a call field, as the data holds calls, to out; returns its length. Nearly
+// every field of a loaded log holds its call in upper case from its first column, with only
+// blanks after it: the call is copied as it stands and the blanks are compared as one block.
+// Anything else is mapped character by character.
+inline qsizetype writeCallOf(QStringView field, char16_t *out)
+{
+    static constexpr char16_t Blanks[] = u"                                ";
+    static_assert(std::size_t(qso::Call1.width()) < std::size(Blanks) &&
+                  std::size_t(qso::Call2.width()) < std::size(Blanks));
+    const char16_t *c = field.utf16();
+    const char16_t *const end = c + field.size();
+    char16_t *written = out;
+    while (c != end && isPlainCallCharacter(*c))
+        *written++ = *c++;
+    const auto rest = std::size_t(end - c);
+    if (rest >= std::size(Blanks) || std::memcmp(c, Blanks, sizeof(char16_t) * rest) != 0) {
+        for (; c != end; ++c) {
+            if (const char16_t u = callCharacter(QChar(*c)))
+                *written++ = u;
+        }
+    }
+    return written - out;
+}
+
+} // namespace
 
 LogCallIndex::LineCalls LogCallIndex::callsOf(QStringView line)
 {
     LineCalls calls;
     if (!isQsoLine(line))
         return calls;
-    const auto take = [](QStringView field, char16_t *call, qsizetype &size) {
-        for (const QChar c : field) {
-            if (const char16_t u = callCharacter(c))
-                call[size++] = u;
-        }
-    };
-    take(cut(line, qso::Call1), calls.call1.data(), calls.call1Size);
-    take(cut(line, qso::Call2), calls.call2.data(), calls.call2Size);
+    calls.call1Size = writeCallOf(cut(line, qso::Call1), calls.call1.data());
+    calls.call2Size = writeCallOf(cut(line, qso::Call2), calls.call2.data());
     return calls;
 }
 
@@ -37,12 +68,16 @@ void LogCallIndex::ensureBuilt() const
     const int count = static_cast<int>(pending_.size());
     rows_.reset(count);
     held_.assign(static_cast<std::size_t>(count), 1);
-    // About eight characters for the two calls of a line, most of them of a QSO line.
-    texts_.reserve(count * FieldsPerLine, count * 8);
+    // About eight characters for each of the two calls of a line.
+    texts_.reserve(count * FieldsPerLine, count * 16);
     for (const QString &line : std::as_const(pending_)) {
         if (isQsoLine(line)) {
-            texts_.appendMapped(cut(QStringView(line), qso::Call1), callCharacter);
-            texts_.appendMapped(cut(QStringView(line), qso::Call2), callCharacter);
+            const QStringView call1 = cut(QStringView(line), qso::Call1);
+            const QStringView call2 = cut(QStringView(line), qso::Call2);
+            texts_.appendWritten<qso::Call1.width()>(
+                [call1](char16_t *out) { return writeCallOf(call1, out); });
+            texts_.appendWritten<qso::Call2.width()>(
+                [call2](char16_t *out) { return writeCallOf(call2, out); });
         } else {
             texts_.append({});
             texts_.append({});

@@ -53,13 +53,27 @@ template <typename F> void forEachTrigram(QStringView text, F f)
 void TrigramPostings::build(const CallTexts &texts)
 {
     clear();
-    // Counted first, then filed where the counts leave room: two passes over the calls and no
-    // list of its own per trigram. A call holding a trigram twice is filed twice, one after the
-    // other, as rare as it is harmless.
+    // Counted first, then filed where the counts leave room: no list of its own per trigram. A
+    // call holding a trigram twice is filed twice, one after the other, as rare as it is
+    // harmless. Each trigram's code is made once, in the counting pass, and kept in owner order,
+    // so that the filing pass reads one array straight through.
+    static_assert(CodeCount <= 0x10000);
     std::vector<std::uint32_t> counts(CodeCount, 0);
     const int owners = texts.size();
+    const auto trigramsOf = [&texts](int owner) {
+        return std::max<qsizetype>(texts.at(owner).size() - 2, 0);
+    };
+    std::size_t trigrams = 0;
     for (int owner = 0; owner < owners; ++owner)
-        forEachTrigram(texts.at(owner), [&counts](std::uint32_t code) { ++counts[code]; });
+        trigrams += static_cast<std::size_t>(trigramsOf(owner));
+    std::vector<std::uint16_t> codes(trigrams);
+    std::uint16_t *made = codes.data();
+    for (int owner = 0; owner < owners; ++owner) {
+        forEachTrigram(texts.at(owner), [&counts, &made](std::uint32_t code) {
+            ++counts[code];
+            *made++ = static_cast<std::uint16_t>(code);
+        });
+    }
     start_.resize(CodeCount + 1);
     std::uint32_t total = 0;
     for (std::size_t code = 0; code < CodeCount; ++code) {
@@ -71,10 +85,11 @@ void TrigramPostings::build(const CallTexts &texts)
 
     std::vector<std::uint32_t> &next = counts;
     std::copy(start_.begin(), start_.end() - 1, next.begin());
+    const std::uint16_t *code = codes.data();
     for (int owner = 0; owner < owners; ++owner) {
         const auto o = static_cast<std::uint32_t>(owner);
-        forEachTrigram(texts.at(owner),
-                       [this, &next, o](std::uint32_t code) { built_[next[code]++] = o; });
+        for (qsizetype left = trigramsOf(owner); left > 0; --left)
+            built_[next[*code++]++] = o;
     }
 }
 

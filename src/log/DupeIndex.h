@@ -1,14 +1,13 @@
 #pragma once
 
+#include "log/KeyIds.h"
 #include "log/QsoColumns.h"
 #include "log/SlotRows.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 #include <array>
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 // Whether a call is already in the log on a band and mode, and at which row first: asked at every
@@ -48,42 +47,44 @@ public:
     int firstRow(const QString &call1, int bandIndex, int modeIndex, int exceptRow = -1) const;
 
 private:
-    // The band key and mode columns of a QSO line, then its Call 1 without blanks. Held in place,
-    // with no memory of its own: a rebuild of a big log allocates only the table, and a lookup
-    // compares keys where they stand.
+    // The band key and mode columns of a QSO line, then its Call 1 without blanks, built where it
+    // stands and given to the key table as a view. A key holds at least five characters, so an
+    // empty one stands for a line that has none.
     struct Key {
         static constexpr int Capacity =
             qso::BandKey.width() + qso::Mode.width() + qso::Call1.width();
-        std::array<char16_t, Capacity> chars{}; // zero past size
+        std::array<char16_t, Capacity> chars; // the first size are the key's
         int size = 0;
 
-        friend bool operator==(const Key &a, const Key &b)
-        {
-            return a.size == b.size && a.chars == b.chars;
-        }
-        friend size_t qHash(const Key &key, size_t seed)
-        {
-            return qHashBits(key.chars.data(), sizeof(char16_t) * std::size_t(key.size), seed);
-        }
+        bool isEmpty() const { return size == 0; }
+        QStringView view() const { return QStringView(chars.data(), size); }
     };
 
-    // The key of line; nothing for a line never found.
-    static std::optional<Key> keyOf(QStringView line);
+    // Makes key the key of line; an empty key for a line never found. In place, as a rebuild
+    // makes one for every line.
+    static void keyOf(QStringView line, Key &key);
 
-    // The id of a line's key, a new one for a key not seen before; -1 for a line never found.
-    int keyIdOf(const QString &line);
+    // Each slot's place among the slots of the same key, in slot order, which is row order: a
+    // list linked both ways, so a line leaves it in O(1). Nearly every contact is in the log
+    // once, or twice when it is a dupe, so the lists are short but for the odd log that holds
+    // one contact many times.
+    struct SlotLinks {
+        std::int32_t key = -1;      // -1 for a line with no key and for a removed line
+        std::int32_t next = -1;     // the next slot of the key; -1 after the last
+        std::int32_t previous = -1; // the one before; the first slot's is the last slot
+    };
+
     void enter(int slot, const QString &line);
+    // Puts slot, which no line of the key holds yet, among the slots of the key with that id.
+    void link(int slot, int id);
     void leave(int slot);
-
-    // The slots holding one key's lines, in rising order: slot order is row order, so the first
-    // is the first row. Nearly every contact is in the log once, or twice when it is a dupe, and
-    // then its slots need no memory of their own.
-    using KeySlots = QVarLengthArray<int, 2>;
+    SlotLinks &links(int slot) { return links_[static_cast<std::size_t>(slot)]; }
+    int &firstSlotOf(int key) { return firstSlot_[static_cast<std::size_t>(key)]; }
 
     SlotRows rows_;
-    std::vector<int> keyOfSlot_; // -1 for a line with no key and for a removed line
-    QHash<Key, int> keyIds_;
-    std::vector<KeySlots> slotsOfKey_;
+    KeyIds keys_;
+    std::vector<SlotLinks> links_; // by slot
+    std::vector<int> firstSlot_;   // by key id; -1 when no line holds the key now
 };
 
 } // namespace zorv

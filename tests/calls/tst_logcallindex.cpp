@@ -195,7 +195,8 @@ private Q_SLOTS:
     }
 
     // Any mix of changes, checked after each against the log's own lines: calls that share
-    // trigrams, repeat them and lose them, in fields filled, empty and replaced.
+    // trigrams, repeat them and lose them, in fields filled, empty, replaced and written by
+    // another program; the index built at a reset as well as followed change by change.
     void randomChanges()
     {
         std::mt19937 random(20240316);
@@ -209,12 +210,24 @@ private Q_SLOTS:
                 call += pieces.at(pick(static_cast<int>(pieces.size())));
             return call.left(qso::Call2.width());
         };
+        // Fields as another program may write them: lower case, blanks before, inside and after
+        // the call, a tab, a Polish letter; each must be read as the call it holds.
+        const QStringList foreignPieces{"sp", "9", "a", "xyz", " ", "  ", "\t", "ł", "/p"};
+        const auto randomForeignField = [&](int width) {
+            QString field;
+            for (int parts = 1 + pick(5); parts > 0; --parts)
+                field += foreignPieces.at(pick(static_cast<int>(foreignPieces.size())));
+            return field.left(width);
+        };
         const auto randomLine = [&]() {
             if (pick(15) == 0)
                 return QStringLiteral("SOAPBOX: SP9XYZ heard");
+            if (pick(5) == 0)
+                return foreignLineOf(randomForeignField(qso::Call1.width()),
+                                     randomForeignField(qso::Call2.width()));
             return qsoLine(randomCall(), randomCall());
         };
-        const QStringList fragments{"SP9", "AAA", "9AA", "XYZ", "/PS", "P9A", "1AA", "A/P"};
+        const QStringList fragments{"SP9", "AAA", "9AA", "XYZ", "/PS", "P9A", "1AA", "A/P", "ŁXY"};
 
         QStringList lines = Header;
         LogCallIndex index;

@@ -172,9 +172,22 @@ private Q_SLOTS:
         QTest::newRow("no band found as no band") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << int(NoBand) << int(SSB) << -1 << 8;
         QTest::newRow("band past the table is no band") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << 6 << int(SSB) << -1 << 8;
         QTest::newRow("no band is not 160M") << C{appended(qsoLine(NoBand, SSB, "Q5NEW"))} << "Q5NEW" << int(B160) << int(SSB) << -1 << -1;
+        QTest::newRow("call of one letter") << C{appended(qsoLine(B20, SSB, "Q"))} << "Q" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("call is not itself cut short") << C{appended(qsoLine(B20, SSB, "Q1A"))} << "Q1" << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("typed call cut to 20, as stored") << C{appended(qsoLine(B20, SSB, "ABCDEFGHIJKLMNOPQRSTUV"))} << "ABCDEFGHIJKLMNOPQRSTXY" << int(B20) << int(SSB) << -1 << 8;
         QTest::newRow("a 19-letter call is not its 20-letter neighbour") << C{appended(qsoLine(B20, SSB, "ABCDEFGHIJKLMNOPQRST"))} << "ABCDEFGHIJKLMNOPQRS" << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("loaded line with a blank inside Call 1") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1 DEF                   Q2XYZ         59     123"))} << "Q1DEF" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("loaded line ending inside Call 1") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1DEF"))} << "Q1DEF" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("loaded line ending in a blank inside Call 1") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1 DEF "))} << "Q1DEF" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("loaded line ending before Call 1") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500"))} << "" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("call split to both ends of Call 1") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1               DEF     Q2XYZ         59     123"))} << "Q1DEF" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("call with one letter after a gap of blanks") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1A    X                 Q2XYZ         59     123"))} << "Q1AX" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("call with one letter after a gap of blanks is not the call before it") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500 Q1A    X                 Q2XYZ         59     123"))} << "Q1A" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("call after leading blanks") << C{appended(QStringLiteral("QSO: 14000 PH 2003-04-05 1500     Q1DEF                Q2XYZ         59     123"))} << "Q1DEF" << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("letter whose low byte is a blank's: found") << C{appended(qsoLine(B20, SSB, QStringLiteral("Q1\u0120")))} << QStringLiteral("Q1\u0120") << int(B20) << int(SSB) << -1 << 8;
+        QTest::newRow("letter whose low byte is a blank's is no blank") << C{appended(qsoLine(B20, SSB, QStringLiteral("Q1\u0120")))} << "Q1" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("letter that is a blank but for its top bit is no blank") << C{appended(qsoLine(B20, SSB, QStringLiteral("Q1\u8020")))} << "Q1" << int(B20) << int(SSB) << -1 << -1;
+        QTest::newRow("a tab is no blank") << C{appended(qsoLine(B20, SSB, QStringLiteral("Q1\tDEF")))} << "Q1DEF" << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("Polish letters") << C{appended(qsoLine(B20, SSB, "SQ9ŁÓDŹ"))} << "SQ9ŁÓDŹ" << int(B20) << int(SSB) << -1 << 8;
         QTest::newRow("Polish letter is not its plain one") << C{appended(qsoLine(B20, SSB, "SQ9ŁÓDŹ"))} << "SQ9LODZ" << int(B20) << int(SSB) << -1 << -1;
         QTest::newRow("reset forgets the old log") << C{resetTo({qsoLine(B10, CW, "Q5NEW")})} << "Q1ABC" << int(B20) << int(SSB) << -1 << -1;
@@ -207,6 +220,8 @@ private Q_SLOTS:
     // powers of two and shrink again.
     void agreesWithAScanOverRandomChanges()
     {
+        // Call 1 is read four columns at a time: a letter after a gap of blanks, in each place of
+        // a group of four, is still part of the call.
         const QStringList calls = {"Q1ABC",
                                    "Q1ABD",
                                    "Q1 ABC",
@@ -214,7 +229,12 @@ private Q_SLOTS:
                                    "ŁÓDŹ",
                                    "",
                                    "ABCDEFGHIJKLMNOPQRST",
-                                   "ABCDEFGHIJKLMNOPQRSTU"};
+                                   "ABCDEFGHIJKLMNOPQRSTU",
+                                   "Q",
+                                   "Q X",
+                                   "Q  X",
+                                   "Q   X",
+                                   "Q    X"};
         // Lines that are no contact: the header, the end, and a QSO line under another marker.
         const QStringList others = {"START-OF-LOG: 3.0", "CALLSIGN: Q1ABC", "END-OF-LOG:",
                                     qsoLine(B20, SSB, "Q1ABC").replace(0, 4, "qso:")};
