@@ -55,8 +55,11 @@ void DupeIndex::keyOf(QStringView line, Key &key)
     std::uint32_t nonBlanks = 0;
     if (call.size() == Width) {
         for (int at = 0; at < Width; at += 4) {
-            std::uint64_t fourChars;
-            std::memcpy(&fourChars, call.utf16() + at, sizeof fourChars);
+            // Put together lane by lane, so that lane j holds character j whatever the byte
+            // order; on a little-endian machine this is one load.
+            const char16_t *c = call.utf16() + at;
+            const std::uint64_t fourChars = std::uint64_t(c[0]) | std::uint64_t(c[1]) << 16 |
+                                            std::uint64_t(c[2]) << 32 | std::uint64_t(c[3]) << 48;
             nonBlanks |= nonBlanksOf(fourChars) << at;
         }
     }
