@@ -107,13 +107,16 @@ fi
 # Windows and offscreen platforms, the styles, the image formats (JPEG for the emblem). Qt's own
 # copies of zlib, libpng, libjpeg, FreeType, HarfBuzz and PCRE2 go in; ICU is not there at all,
 # which is why the program carries its own Windows-1250 table. Tablet input needs the Wintab
-# headers that Debian's source leaves out.
+# headers that Debian's source leaves out. OpenGL goes with its dynamic variant, named too:
+# turning off the feature alone leaves dynamic OpenGL on for Windows (and a build folder keeps
+# its first choice in its cache), and the platform plugin then does not compile.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF
 )
 qt_stamp=$(printf '%s\n' "Qt $qt_package_version" "${qt_options[@]}")
