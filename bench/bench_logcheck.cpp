@@ -49,8 +49,9 @@ public:
         // clang-format on
         for (const Prefix &p : prefixes) {
             texts_ << QString::fromLatin1(p.prefix);
-            prefixes_.insert(texts_.last(), Country{QString::fromLatin1(p.country),
-                                                    QString::fromLatin1(p.continent)});
+            prefixes_.insert(texts_.last(), static_cast<int>(places_.size()));
+            places_.append(
+                Country{QString::fromLatin1(p.country), QString::fromLatin1(p.continent)});
         }
         const QList<QsoEntry> entries = bench::generateEntries(reports);
         texts_.reserve(texts_.size() + 2 * entries.size());
@@ -64,21 +65,23 @@ public:
     }
 
     bool hasCountries() const override { return true; }
-    std::optional<Country> countryOf(QStringView call) const override
+    int placeOf(QStringView call) const override
     {
         for (qsizetype length = std::min<qsizetype>(call.size(), 4); length > 0; --length) {
             const auto found = prefixes_.constFind(call.left(length));
             if (found != prefixes_.constEnd())
                 return *found;
         }
-        return std::nullopt;
+        return -1;
     }
+    Country countryOfPlace(int place) const override { return places_.at(place); }
     bool hasScp() const override { return true; }
     bool inScp(QStringView call) const override { return scp_.contains(call); }
 
 private:
-    QStringList texts_; // what the views below look at
-    QHash<QStringView, Country> prefixes_;
+    QStringList texts_;                // what the views below look at
+    QHash<QStringView, int> prefixes_; // -> places_
+    QList<Country> places_;
     QSet<QStringView> scp_;
 };
 

@@ -65,6 +65,12 @@ struct SeenCall {
     int firstRows = -1;
 };
 
+// Where a country and its continent are in the countries and continents heard.
+struct Heard {
+    int country = -1;
+    int continent = -1;
+};
+
 // The first row of a call as Call 1 on each band (and no band) and mode, -1 for none yet.
 using FirstRows = std::array<int, (BandCount + 1) * 2>;
 
@@ -263,14 +269,28 @@ private:
         if (!facts.isCall)
             return;
         if (countryData_) {
-            if (const std::optional<CallFacts::Country> country = countryData_->countryOf(call)) {
-                facts.country = countryIndex(*country);
-                facts.continent = continentIndex(country->continent);
+            if (const int place = countryData_->placeOf(call); place >= 0) {
+                const Heard heard = heardAt(place);
+                facts.country = heard.country;
+                facts.continent = heard.continent;
             } else {
                 facts.noCountry = true;
             }
         }
         facts.notInScp = scpData_ && !scpData_->inScp(call);
+    }
+
+    // Where a place of the call data is in the countries and continents heard: its names are
+    // asked once, however many calls are there.
+    Heard heardAt(int place)
+    {
+        const auto found = heardAtPlace_.constFind(place);
+        if (found != heardAtPlace_.constEnd())
+            return *found;
+        const CallFacts::Country country = countryData_->countryOfPlace(place);
+        const Heard heard{countryIndex(country), continentIndex(country.continent)};
+        heardAtPlace_.insert(place, heard);
+        return heard;
     }
 
     int countryIndex(const CallFacts::Country &country)
@@ -357,6 +377,7 @@ private:
     std::array<std::array<int, 2>, BandCount + 1> bandModeCounts_{};
     QList<LogSummary::Country> countriesHeard_; // in the order first seen, with their reports
     QHash<QString, int> countryIndex_;          // where each is in countriesHeard_
+    QHash<int, Heard> heardAtPlace_;            // by the call data's place
     QList<LogSummary::Continent> continentsHeard_;
     QStringView lastDate_;
     std::optional<qint64> lastDay_;
