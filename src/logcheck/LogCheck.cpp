@@ -58,6 +58,7 @@ struct SeenCall {
     bool notInScp = false;  // SCP data asked, and the call is not in it
     int country = -1;       // in the countries heard, -1 for none
     int continent = -1;     // in the continents heard
+    int text = -1;          // in the texts of calls named, once a problem names it
     // Where its first row on each band and mode as Call 1 is kept, -1 while it has been heard as
     // Call 2 only. The dupe mark's rule (log/DupeIndex.h): the same Call 1 without blanks, band
     // key and mode columns; in a line the program wrote, those columns stand for the band and
@@ -133,7 +134,10 @@ public:
         ownCalls_.removeAll(QString());
 
         const std::optional<qint64> doubledMedian = doubledMedianDay(reports_);
-        calls_.reserve(static_cast<qsizetype>(reports_.size()));
+        // Two calls a report at most: the table of calls seen never grows while it is filled.
+        calls_.reserve(static_cast<qsizetype>(2 * reports_.size()));
+        // Reserved, not filled: only the pages used are ever touched, and nothing is moved.
+        firstRows_.reserve(reports_.size());
         const Report *previousDated = nullptr;
         for (const Report &report : reports_) {
             checkReport(report);
@@ -151,7 +155,11 @@ public:
         // Each row's problems are in place already; rows only need to be brought together.
         std::stable_sort(problems_.begin(), problems_.end(),
                          [](const LogProblem &a, const LogProblem &b) { return a.row < b.row; });
-        problems_.append(notes_);
+        problems_.reserve(problems_.size() + static_cast<qsizetype>(notes_.size()));
+        for (const Note &note : notes_) {
+            problems_.append(LogProblem{LogProblemKind::NotInScp, note.row, -1,
+                                        callTexts_[static_cast<std::size_t>(note.text)]});
+        }
 
         LogCheckResult result;
         result.problems = std::move(problems_);
@@ -221,10 +229,10 @@ private:
             if (firstRow < 0)
                 firstRow = report.row;
             else
-                add(LogProblemKind::Dupe, report.row, firstRow, report.call1.toString());
+                add(LogProblemKind::Dupe, report.row, firstRow, textOf(report.call1, call1));
         }
         if (sameCalls)
-            add(LogProblemKind::SameCalls, report.row, -1, report.call1.toString());
+            add(LogProblemKind::SameCalls, report.row, -1, textOf(report.call1, call1));
         if (own1 || own2)
             add(LogProblemKind::OwnCall, report.row, -1,
                 (own1 ? report.call1 : report.call2).toString());
@@ -253,13 +261,28 @@ private:
         if (!facts.asked)
             ask(call, facts);
         if (!facts.isCall) {
-            add(LogProblemKind::InvalidCall, row, -1, call.toString());
+            add(LogProblemKind::InvalidCall, row, -1, textOf(call, facts));
             return;
         }
         if (facts.noCountry)
-            add(LogProblemKind::NoCountry, row, -1, call.toString());
+            add(LogProblemKind::NoCountry, row, -1, textOf(call, facts));
         if (facts.notInScp)
-            notes_.append(LogProblem{LogProblemKind::NotInScp, row, -1, call.toString()});
+            notes_.push_back(Note{row, textIndexOf(call, facts)});
+    }
+
+    // The text of a call for its problems: made once, and shared by every problem that names the
+    // call, as a station heard a hundred times may be a hundred notes.
+    int textIndexOf(QStringView call, SeenCall &facts)
+    {
+        if (facts.text < 0) {
+            facts.text = static_cast<int>(callTexts_.size());
+            callTexts_.push_back(call.toString());
+        }
+        return facts.text;
+    }
+    const QString &textOf(QStringView call, SeenCall &facts)
+    {
+        return callTexts_[static_cast<std::size_t>(textIndexOf(call, facts))];
     }
 
     void ask(QStringView call, SeenCall &facts)
@@ -370,9 +393,16 @@ private:
     QStringList ownCalls_;
     std::vector<Report> reports_;
     QList<LogProblem> problems_;
-    QList<LogProblem> notes_;
+    // Nearly every call of a made-up log may be a note: they wait as two numbers each, and become
+    // problems once, in the list's final place.
+    struct Note {
+        int row;
+        int text; // in callTexts_
+    };
+    std::vector<Note> notes_;
 
     QHash<CallKey, SeenCall> calls_;
+    std::vector<QString> callTexts_;   // of the calls problems name
     std::vector<FirstRows> firstRows_; // one for each distinct Call 1
     std::array<std::array<int, 2>, BandCount + 1> bandModeCounts_{};
     QList<LogSummary::Country> countriesHeard_; // in the order first seen, with their reports
