@@ -3,6 +3,7 @@
 #include "log/QsoColumns.h"
 #include "log/QsoReadBack.h"
 #include "logcheck/CallForm.h"
+#include "logcheck/CallTable.h"
 #include "logcheck/LogHeader.h"
 #include "logcheck/ReportTime.h"
 
@@ -27,26 +28,6 @@ struct Report {
     QStringView call2;
     std::optional<qint64> day;    // Julian day
     std::optional<qint64> moment; // minutes since the start of Julian day 0, UTC
-};
-
-// A call as the table of calls seen keys it: its characters held in place, so that comparing
-// two keys reads no line of the log. No call field of a QSO line is wider than Call 1.
-struct CallKey {
-    std::array<char16_t, qso::Call1.width()> chars{};
-    qsizetype size = 0;
-
-    explicit CallKey(QStringView call) : size(call.size())
-    {
-        std::copy(call.utf16(), call.utf16() + size, chars.begin());
-    }
-    friend bool operator==(const CallKey &a, const CallKey &b)
-    {
-        return a.size == b.size && a.chars == b.chars;
-    }
-    friend size_t qHash(const CallKey &key, size_t seed)
-    {
-        return qHashBits(key.chars.data(), sizeof(char16_t) * std::size_t(key.size), seed);
-    }
 };
 
 // What the check has learnt of one call: the call data is asked once, however often the call
@@ -135,7 +116,7 @@ public:
 
         const std::optional<qint64> doubledMedian = doubledMedianDay(reports_);
         // Two calls a report at most: the table of calls seen never grows while it is filled.
-        calls_.reserve(static_cast<qsizetype>(2 * reports_.size()));
+        calls_.reserve(2 * reports_.size());
         // Reserved, not filled: only the pages used are ever touched, and nothing is moved.
         firstRows_.reserve(reports_.size());
         const Report *previousDated = nullptr;
@@ -217,7 +198,7 @@ private:
         const bool own2 = isOwnCall(report.call2);
 
         // Call 1 is done with before Call 2 is looked up, which may move every entry.
-        SeenCall &call1 = calls_[CallKey(report.call1)];
+        SeenCall &call1 = calls_[report.call1];
         if (!report.call1.isEmpty()) {
             if (call1.firstRows < 0) {
                 call1.firstRows = static_cast<int>(firstRows_.size());
@@ -249,7 +230,7 @@ private:
             return;
         // Without call data there is nothing to remember of a call that is not Call 1.
         if (countryData_ || scpData_) {
-            checkCall(report.row, report.call2, calls_[CallKey(report.call2)]);
+            checkCall(report.row, report.call2, calls_[report.call2]);
         } else if (!isCallForm(report.call2)) {
             add(LogProblemKind::InvalidCall, report.row, -1, report.call2.toString());
         }
@@ -401,7 +382,8 @@ private:
     };
     std::vector<Note> notes_;
 
-    QHash<CallKey, SeenCall> calls_;
+    // No call field of a QSO line is wider than Call 1.
+    CallTable<SeenCall, qso::Call1.width()> calls_;
     std::vector<QString> callTexts_;   // of the calls problems name
     std::vector<FirstRows> firstRows_; // one for each distinct Call 1
     std::array<std::array<int, 2>, BandCount + 1> bandModeCounts_{};
