@@ -115,8 +115,8 @@ public:
         ownCalls_.removeAll(QString());
 
         const std::optional<qint64> doubledMedian = doubledMedianDay(reports_);
-        // Two calls a report at most: the table of calls seen never grows while it is filled.
-        calls_.reserve(2 * reports_.size());
+        // Room for a call a report: what most logs need, and the table grows past it at need.
+        calls_.reserve(reports_.size());
         // Reserved, not filled: only the pages used are ever touched, and nothing is moved.
         firstRows_.reserve(reports_.size());
         const Report *previousDated = nullptr;
