@@ -94,8 +94,21 @@ QList<QsoEntry> generateEntries(int count)
 
 QStringList generateLogLines(int count)
 {
+    return generateLogLines(count, {});
+}
+
+QStringList generateLogLines(int count, const QStringList &stations)
+{
     QStringList lines = buildHeaderBlock(sampleHeader());
-    const QList<QsoEntry> entries = generateEntries(count);
+    QList<QsoEntry> entries = generateEntries(count);
+    if (!stations.isEmpty()) {
+        std::mt19937 random{20240317};
+        const auto pick = [&] { return stations.at(random() % std::size_t(stations.size())); };
+        for (QsoEntry &e : entries) {
+            e.call1 = pick();
+            e.call2 = pick();
+        }
+    }
     lines.reserve(lines.size() + entries.size());
     for (const QsoEntry &e : entries)
         lines << buildQsoLine(e);

@@ -19,4 +19,8 @@ QList<QsoEntry> generateEntries(int count);
 // The log list after the header and count Adds: the header block, then one QSO line per report.
 QStringList generateLogLines(int count);
 
+// The same log with its calls drawn from stations, as a real contest hears the same few thousand
+// stations again and again: Call 1 and Call 2 of every report picked from the list (fixed seed).
+QStringList generateLogLines(int count, const QStringList &stations);
+
 } // namespace zorv::bench

@@ -49,8 +49,9 @@ public:
         // clang-format on
         for (const Prefix &p : prefixes) {
             texts_ << QString::fromLatin1(p.prefix);
-            prefixes_.insert(texts_.last(), Country{QString::fromLatin1(p.country),
-                                                    QString::fromLatin1(p.continent)});
+            prefixes_.insert(texts_.last(), static_cast<int>(places_.size()));
+            places_.append(
+                Country{QString::fromLatin1(p.country), QString::fromLatin1(p.continent)});
         }
         const QList<QsoEntry> entries = bench::generateEntries(reports);
         texts_.reserve(texts_.size() + 2 * entries.size());
@@ -64,21 +65,23 @@ public:
     }
 
     bool hasCountries() const override { return true; }
-    std::optional<Country> countryOf(QStringView call) const override
+    int placeOf(QStringView call) const override
     {
         for (qsizetype length = std::min<qsizetype>(call.size(), 4); length > 0; --length) {
             const auto found = prefixes_.constFind(call.left(length));
             if (found != prefixes_.constEnd())
                 return *found;
         }
-        return std::nullopt;
+        return -1;
     }
+    Country countryOfPlace(int place) const override { return places_.at(place); }
     bool hasScp() const override { return true; }
     bool inScp(QStringView call) const override { return scp_.contains(call); }
 
 private:
-    QStringList texts_; // what the views below look at
-    QHash<QStringView, Country> prefixes_;
+    QStringList texts_;                // what the views below look at
+    QHash<QStringView, int> prefixes_; // -> places_
+    QList<Country> places_;
     QSet<QStringView> scp_;
 };
 
@@ -167,6 +170,56 @@ void BM_CheckLogRealData(benchmark::State &state)
 BENCHMARK(BM_CheckLogRealData)
     ->ArgNames({"reports", "notes"})
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A contest log as a real one is: a few thousand stations heard again and again, nine in ten of
+// them in the call database, one in ten a call it does not know (a rare or a mistaken one). The
+// same check over the same real files, SCP notes on.
+QStringList heardStations(const CallData &data)
+{
+    QStringList stations;
+    // Three characters, as the database's search takes fragments.
+    const char *const fragments[] = {"SP9", "SP5", "SQ2", "SO3", "DL1", "DJ5", "OK1", "OM3",
+                                     "HA5", "UA3", "UR5", "LY2", "YL2", "ES5", "OH2", "SM5",
+                                     "LA9", "OZ1", "G3A", "G4B", "F5A", "I2A", "EA3", "CT1",
+                                     "ON4", "PA3", "9A1", "S51", "LZ1", "YO3", "K1A", "W2A",
+                                     "VE3", "JA1", "VK2", "YU1", "UT5", "R3A", "RA3", "EW1"};
+    for (const char *fragment : fragments)
+        stations << data.database.containing(QString::fromLatin1(fragment), 70);
+    const QList<QsoEntry> madeUp = bench::generateEntries(stations.size() / 18);
+    for (const QsoEntry &entry : madeUp)
+        stations << entry.call1 << entry.call2;
+    return stations;
+}
+
+void BM_CheckLogHeardStations(benchmark::State &state)
+{
+    const std::shared_ptr<const CallData> data = realCallData();
+    if (data->countries.isEmpty() || data->database.isEmpty()) {
+        state.SkipWithError("the package hamradio-files is not installed");
+        return;
+    }
+    const int reports = static_cast<int>(state.range(0));
+    const QStringList stations = heardStations(*data);
+    const QStringList lines = bench::generateLogLines(reports, stations);
+    const CallDataFacts calls(data);
+    const QString usedCall = bench::sampleHeader().usedCall;
+    std::size_t problems = 0;
+    for (auto _ : state) {
+        LogCheckResult result = checkLog(lines, usedCall, &calls);
+        problems = static_cast<std::size_t>(result.problems.size());
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["stations"] = static_cast<double>(stations.size());
+    state.counters["problems"] = static_cast<double>(problems);
+    state.SetItemsProcessed(state.iterations() * reports);
+}
+BENCHMARK(BM_CheckLogHeardStations)
+    ->ArgName("reports")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

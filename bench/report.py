@@ -104,6 +104,8 @@ row("Check as the log check window runs it: real cty.dat and MASTER.SCP, SCP not
     "BM_CheckLogRealData/notes:1", "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 row("The same with the SCP notes switched off", "BM_CheckLogRealData/notes:0",
     "< 100 ms at 100,000", lambda v: v[2] < 100e6)
+row("The same, SCP notes on, over a log of 2,460 stations heard again and again",
+    "BM_CheckLogHeardStations", "< 100 ms at 100,000", lambda v: v[2] < 100e6)
 
 row("Add with the journal, no sync", "BM_AddWithJournal/sync:0", "< 1 ms at 100,000",
     lambda v: v[-1] < 1e6, sizes=[1000, 100000])

@@ -16,13 +16,19 @@ namespace {
 class SmallCallFacts : public CallFacts {
 public:
     bool hasCountries() const override { return true; }
-    std::optional<Country> countryOf(QStringView call) const override
+    int placeOf(QStringView call) const override
     {
         if (call.startsWith(QLatin1String("SP")))
-            return Country{QStringLiteral("Poland"), QStringLiteral("EU")};
+            return 0;
         if (call.startsWith(QLatin1Char('K')))
-            return Country{QStringLiteral("United States"), QStringLiteral("NA")};
-        return std::nullopt;
+            return 1;
+        return -1;
+    }
+    Country countryOfPlace(int place) const override
+    {
+        if (place == 0)
+            return Country{QStringLiteral("Poland"), QStringLiteral("EU")};
+        return Country{QStringLiteral("United States"), QStringLiteral("NA")};
     }
     bool hasScp() const override { return true; }
     bool inScp(QStringView call) const override { return call.endsWith(QLatin1Char('Z')); }

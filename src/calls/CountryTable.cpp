@@ -3,17 +3,34 @@
 #include "calls/CallText.h"
 #include "calls/PortableCall.h"
 
+#include <QSet>
+
 namespace zorv {
+
+namespace {
+bool isHeldAsItIs(QStringView call)
+{
+    for (const QChar c : call) {
+        if (callCharacter(c) != c.unicode() || c.unicode() == 0)
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 CountryTable::CountryTable(const CtyContents &contents, WaeEntities wae)
     : entities_(contents.entities)
 {
-    const auto file = [this](const CtyEntry &entry) {
-        const int index = static_cast<int>(entries_.size());
-        QHash<QString, int> &table = entry.exactCall ? exactCalls_ : prefixes_;
-        if (table.contains(entry.call))
+    QSet<QString> exactCallsFiled;
+    QSet<QString> prefixesFiled;
+    std::vector<int> exactCalls;
+    std::vector<int> prefixes;
+    const auto file = [&](const CtyEntry &entry) {
+        QSet<QString> &filed = entry.exactCall ? exactCallsFiled : prefixesFiled;
+        if (filed.contains(entry.call))
             return;
-        table.insert(entry.call, index);
+        filed.insert(entry.call);
+        (entry.exactCall ? exactCalls : prefixes).push_back(static_cast<int>(entries_.size()));
         entries_.push_back(entry);
         if (!entry.exactCall)
             longestPrefix_ = std::max(longestPrefix_, entry.call.size());
@@ -31,31 +48,44 @@ CountryTable::CountryTable(const CtyContents &contents, WaeEntities wae)
         if (!isWae(entry))
             file(entry);
     }
+    const auto callOf = [this](int entry) {
+        return QStringView(entries_[static_cast<std::size_t>(entry)].call);
+    };
+    exactCalls_.build(exactCalls, callOf);
+    prefixes_.build(prefixes, callOf);
 }
 
 int CountryTable::exactEntry(QStringView call) const
 {
-    return exactCalls_.value(call.toString(), -1);
+    return exactCalls_.find(call, [this](int entry) {
+        return QStringView(entries_[static_cast<std::size_t>(entry)].call);
+    });
 }
 
 int CountryTable::longestPrefixEntry(QStringView text) const
 {
+    const auto prefixOf = [this](int entry) {
+        return QStringView(entries_[static_cast<std::size_t>(entry)].call);
+    };
     for (qsizetype length = std::min(text.size(), longestPrefix_); length > 0; --length) {
-        const auto found = prefixes_.constFind(text.first(length).toString());
-        if (found != prefixes_.cend())
-            return *found;
+        if (const int found = prefixes_.find(text.first(length), prefixOf); found >= 0)
+            return found;
     }
     return -1;
 }
 
-CallCountry CountryTable::answer(int entry, CallCountry::Match match) const
+CallCountry CountryTable::answer(const Found &found) const
 {
     CallCountry country;
-    if (entry < 0)
+    if (found.match == CallCountry::Match::AtSeaOrInTheAir) {
+        country.match = found.match;
         return country;
-    const CtyEntry &e = entries_[static_cast<std::size_t>(entry)];
+    }
+    if (found.entry < 0)
+        return country;
+    const CtyEntry &e = entries_[static_cast<std::size_t>(found.entry)];
     const CtyEntity &entity = entities_[static_cast<std::size_t>(e.entity)];
-    country.match = match;
+    country.match = found.match;
     country.matched = e.call;
     country.name = entity.name;
     country.continent = e.continent;
@@ -68,34 +98,55 @@ CallCountry CountryTable::answer(int entry, CallCountry::Match match) const
     return country;
 }
 
-CallCountry CountryTable::countryOf(QStringView typed) const
+CountryTable::Found CountryTable::find(QStringView call) const
 {
     using Match = CallCountry::Match;
-    const QString call = normalizedCall(typed);
     if (call.isEmpty())
         return {};
     if (const int exact = exactEntry(call); exact >= 0)
-        return answer(exact, Match::ExactCall);
+        return {exact, Match::ExactCall};
+    // Most calls of a log have no slash: nothing to split, and no string made.
+    if (!call.contains(QLatin1Char('/')))
+        return {longestPrefixEntry(call), Match::Prefix};
 
     const PortableCall split = splitPortableCall(call);
-    if (split.atSeaOrInTheAir) {
-        CallCountry nowhere;
-        nowhere.match = Match::AtSeaOrInTheAir;
-        return nowhere;
-    }
+    if (split.atSeaOrInTheAir)
+        return {-1, Match::AtSeaOrInTheAir};
     if (!split.location.isEmpty()) {
         if (const int located = longestPrefixEntry(split.location); located >= 0)
-            return answer(located, Match::Prefix);
+            return {located, Match::Prefix};
     } else if (!split.areaDigit.isNull()) {
         const int moved = longestPrefixEntry(movedToCallArea(split.home, split.areaDigit));
         if (moved >= 0)
-            return answer(moved, Match::Prefix);
+            return {moved, Match::Prefix};
     } else if (split.home != call) {
         // A call of the file with only an operating suffix added: "DX0JP/P".
         if (const int exact = exactEntry(split.home); exact >= 0)
-            return answer(exact, Match::ExactCall);
+            return {exact, Match::ExactCall};
     }
-    return answer(longestPrefixEntry(split.home), Match::Prefix);
+    return {longestPrefixEntry(split.home), Match::Prefix};
+}
+
+CallCountry CountryTable::countryOf(QStringView typed) const
+{
+    return answer(find(normalizedCall(typed)));
+}
+
+int CountryTable::entryOf(QStringView typed) const
+{
+    const Found found = isHeldAsItIs(typed) ? find(typed) : find(normalizedCall(typed));
+    return found.match == CallCountry::Match::AtSeaOrInTheAir ? -1 : found.entry;
+}
+
+const QString &CountryTable::entityNameOf(int entry) const
+{
+    const CtyEntry &e = entries_.at(static_cast<std::size_t>(entry));
+    return entities_.at(static_cast<std::size_t>(e.entity)).name;
+}
+
+const QString &CountryTable::continentOf(int entry) const
+{
+    return entries_.at(static_cast<std::size_t>(entry)).continent;
 }
 
 } // namespace zorv

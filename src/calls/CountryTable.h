@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calls/CtyFile.h"
+#include "calls/TextLookup.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -49,18 +49,34 @@ public:
     // The country of a call as typed (any case, blanks ignored).
     CallCountry countryOf(QStringView typed) const;
 
+    // The same question for the many calls of a whole log, answered with a number and no text
+    // built: the file's entry whose values countryOf gives, or -1 where it gives no country (at
+    // sea or in the air included). Calls with the same entry have the same country, continent
+    // and zones. A call as the data holds it (upper case, no blanks) is looked up where it
+    // stands, without a copy.
+    int entryOf(QStringView typed) const;
+    // The entity's name and the continent that countryOf gives with an entry of entryOf.
+    const QString &entityNameOf(int entry) const;
+    const QString &continentOf(int entry) const;
+
     bool isEmpty() const { return entries_.empty(); }
 
 private:
+    struct Found {
+        int entry = -1;
+        CallCountry::Match match = CallCountry::Match::None;
+    };
+    // What countryOf answers for call, held as the data holds calls.
+    Found find(QStringView call) const;
     // The index of the entry for the longest prefix text begins with, or -1.
     int longestPrefixEntry(QStringView text) const;
     int exactEntry(QStringView call) const;
-    CallCountry answer(int entry, CallCountry::Match match) const;
+    CallCountry answer(const Found &found) const;
 
     std::vector<CtyEntity> entities_;
     std::vector<CtyEntry> entries_;
-    QHash<QString, int> exactCalls_; // call -> entry
-    QHash<QString, int> prefixes_;   // prefix -> entry
+    TextLookup exactCalls_; // call -> entry
+    TextLookup prefixes_;   // prefix -> entry
     qsizetype longestPrefix_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "calls/CallText.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -57,21 +58,14 @@ ScpIndex::ScpIndex(QStringList calls)
     for (const CallView call : sorted)
         texts_.append(QStringView(call.data(), static_cast<qsizetype>(call.size())));
     postings_.build(texts_);
+    std::vector<int> owners(sorted.size());
+    std::iota(owners.begin(), owners.end(), 0);
+    owners_.build(owners, [this](int owner) { return texts_.at(owner); });
 }
 
 bool ScpIndex::holds(QStringView call) const
 {
-    const CallView wanted = viewOf(call);
-    int low = 0;
-    int high = size();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (viewOf(texts_.at(middle)) < wanted)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low < size() && viewOf(texts_.at(low)) == wanted;
+    return owners_.find(call, [this](int owner) { return texts_.at(owner); }) >= 0;
 }
 
 QStringList ScpIndex::containing(QStringView fragment, int limit) const

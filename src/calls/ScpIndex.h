@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calls/CallTexts.h"
+#include "calls/TextLookup.h"
 #include "calls/TrigramPostings.h"
 
 #include <QStringList>
@@ -30,6 +31,8 @@ public:
 private:
     CallTexts texts_; // owner = place in alphabetical order
     TrigramPostings postings_;
+    // The owners by their calls: a whole log's calls are each asked for once.
+    TextLookup owners_;
 };
 
 } // namespace zorv

@@ -12,14 +12,14 @@ bool CallDataFacts::hasCountries() const
     return data_ && !data_->countries.isEmpty();
 }
 
-std::optional<CallFacts::Country> CallDataFacts::countryOf(QStringView call) const
+int CallDataFacts::placeOf(QStringView call) const
 {
-    if (!hasCountries())
-        return std::nullopt;
-    const CallCountry country = data_->countries.countryOf(call);
-    if (!country.found())
-        return std::nullopt;
-    return Country{country.name, country.continent};
+    return hasCountries() ? data_->countries.entryOf(call) : -1;
+}
+
+CallFacts::Country CallDataFacts::countryOfPlace(int place) const
+{
+    return Country{data_->countries.entityNameOf(place), data_->countries.continentOf(place)};
 }
 
 bool CallDataFacts::hasScp() const

@@ -18,8 +18,10 @@ public:
     explicit CallDataFacts(std::shared_ptr<const CallData> data);
 
     bool hasCountries() const override;
-    // A station at sea or in the air ("/MM", "/AM") is in no country, and gets none.
-    std::optional<Country> countryOf(QStringView call) const override;
+    // A station at sea or in the air ("/MM", "/AM") is in no country, and gets none. The
+    // number is the country file's entry that gives the call its country.
+    int placeOf(QStringView call) const override;
+    Country countryOfPlace(int place) const override;
 
     bool hasScp() const override;
     // The call itself, or else, for a call written with slashes, the station's home call: the

@@ -24,9 +24,22 @@ public:
 
     // Whether country data was read at all: without it, no call lacks a country.
     virtual bool hasCountries() const = 0;
-    // The country and continent of call, or nothing when no country has it. call holds A-Z,
-    // 0-9 and "/" only, with at least one letter and one digit.
-    virtual std::optional<Country> countryOf(QStringView call) const = 0;
+    // Where call is, as a number: calls with the same number are in the same country and on the
+    // same continent (calls with different numbers may be too); -1 when no country has it. call
+    // holds A-Z, 0-9 and "/" only, with at least one letter and one digit. Asked for every
+    // distinct call of a log, so it builds no text.
+    virtual int placeOf(QStringView call) const = 0;
+    // The country and continent of a number that placeOf gave.
+    virtual Country countryOfPlace(int place) const = 0;
+
+    // The country and continent of call, or nothing when no country has it.
+    std::optional<Country> countryOf(QStringView call) const
+    {
+        const int place = placeOf(call);
+        if (place < 0)
+            return std::nullopt;
+        return countryOfPlace(place);
+    }
 
     // Whether a check-partial (SCP) database was read at all.
     virtual bool hasScp() const = 0;

@@ -3,6 +3,7 @@
 #include "log/QsoColumns.h"
 #include "log/QsoReadBack.h"
 #include "logcheck/CallForm.h"
+#include "logcheck/CallTable.h"
 #include "logcheck/LogHeader.h"
 #include "logcheck/ReportTime.h"
 
@@ -29,26 +30,6 @@ struct Report {
     std::optional<qint64> moment; // minutes since the start of Julian day 0, UTC
 };
 
-// A call as the table of calls seen keys it: its characters held in place, so that comparing
-// two keys reads no line of the log. No call field of a QSO line is wider than Call 1.
-struct CallKey {
-    std::array<char16_t, qso::Call1.width()> chars{};
-    qsizetype size = 0;
-
-    explicit CallKey(QStringView call) : size(call.size())
-    {
-        std::copy(call.utf16(), call.utf16() + size, chars.begin());
-    }
-    friend bool operator==(const CallKey &a, const CallKey &b)
-    {
-        return a.size == b.size && a.chars == b.chars;
-    }
-    friend size_t qHash(const CallKey &key, size_t seed)
-    {
-        return qHashBits(key.chars.data(), sizeof(char16_t) * std::size_t(key.size), seed);
-    }
-};
-
 // What the check has learnt of one call: the call data is asked once, however often the call
 // stands in the log, as real logs hear the same stations again and again.
 struct SeenCall {
@@ -58,11 +39,18 @@ struct SeenCall {
     bool notInScp = false;  // SCP data asked, and the call is not in it
     int country = -1;       // in the countries heard, -1 for none
     int continent = -1;     // in the continents heard
+    int text = -1;          // in the texts of calls named, once a problem names it
     // Where its first row on each band and mode as Call 1 is kept, -1 while it has been heard as
     // Call 2 only. The dupe mark's rule (log/DupeIndex.h): the same Call 1 without blanks, band
     // key and mode columns; in a line the program wrote, those columns stand for the band and
     // mode indexes one to one.
     int firstRows = -1;
+};
+
+// Where a country and its continent are in the countries and continents heard.
+struct Heard {
+    int country = -1;
+    int continent = -1;
 };
 
 // The first row of a call as Call 1 on each band (and no band) and mode, -1 for none yet.
@@ -127,7 +115,10 @@ public:
         ownCalls_.removeAll(QString());
 
         const std::optional<qint64> doubledMedian = doubledMedianDay(reports_);
-        calls_.reserve(static_cast<qsizetype>(reports_.size()));
+        // Room for a call a report: what most logs need, and the table grows past it at need.
+        calls_.reserve(reports_.size());
+        // Reserved, not filled: only the pages used are ever touched, and nothing is moved.
+        firstRows_.reserve(reports_.size());
         const Report *previousDated = nullptr;
         for (const Report &report : reports_) {
             checkReport(report);
@@ -145,7 +136,11 @@ public:
         // Each row's problems are in place already; rows only need to be brought together.
         std::stable_sort(problems_.begin(), problems_.end(),
                          [](const LogProblem &a, const LogProblem &b) { return a.row < b.row; });
-        problems_.append(notes_);
+        problems_.reserve(problems_.size() + static_cast<qsizetype>(notes_.size()));
+        for (const Note &note : notes_) {
+            problems_.append(LogProblem{LogProblemKind::NotInScp, note.row, -1,
+                                        callTexts_[static_cast<std::size_t>(note.text)]});
+        }
 
         LogCheckResult result;
         result.problems = std::move(problems_);
@@ -203,7 +198,7 @@ private:
         const bool own2 = isOwnCall(report.call2);
 
         // Call 1 is done with before Call 2 is looked up, which may move every entry.
-        SeenCall &call1 = calls_[CallKey(report.call1)];
+        SeenCall &call1 = calls_[report.call1];
         if (!report.call1.isEmpty()) {
             if (call1.firstRows < 0) {
                 call1.firstRows = static_cast<int>(firstRows_.size());
@@ -215,10 +210,10 @@ private:
             if (firstRow < 0)
                 firstRow = report.row;
             else
-                add(LogProblemKind::Dupe, report.row, firstRow, report.call1.toString());
+                add(LogProblemKind::Dupe, report.row, firstRow, textOf(report.call1, call1));
         }
         if (sameCalls)
-            add(LogProblemKind::SameCalls, report.row, -1, report.call1.toString());
+            add(LogProblemKind::SameCalls, report.row, -1, textOf(report.call1, call1));
         if (own1 || own2)
             add(LogProblemKind::OwnCall, report.row, -1,
                 (own1 ? report.call1 : report.call2).toString());
@@ -235,7 +230,7 @@ private:
             return;
         // Without call data there is nothing to remember of a call that is not Call 1.
         if (countryData_ || scpData_) {
-            checkCall(report.row, report.call2, calls_[CallKey(report.call2)]);
+            checkCall(report.row, report.call2, calls_[report.call2]);
         } else if (!isCallForm(report.call2)) {
             add(LogProblemKind::InvalidCall, report.row, -1, report.call2.toString());
         }
@@ -247,13 +242,28 @@ private:
         if (!facts.asked)
             ask(call, facts);
         if (!facts.isCall) {
-            add(LogProblemKind::InvalidCall, row, -1, call.toString());
+            add(LogProblemKind::InvalidCall, row, -1, textOf(call, facts));
             return;
         }
         if (facts.noCountry)
-            add(LogProblemKind::NoCountry, row, -1, call.toString());
+            add(LogProblemKind::NoCountry, row, -1, textOf(call, facts));
         if (facts.notInScp)
-            notes_.append(LogProblem{LogProblemKind::NotInScp, row, -1, call.toString()});
+            notes_.push_back(Note{row, textIndexOf(call, facts)});
+    }
+
+    // The text of a call for its problems: made once, and shared by every problem that names the
+    // call, as a station heard a hundred times may be a hundred notes.
+    int textIndexOf(QStringView call, SeenCall &facts)
+    {
+        if (facts.text < 0) {
+            facts.text = static_cast<int>(callTexts_.size());
+            callTexts_.push_back(call.toString());
+        }
+        return facts.text;
+    }
+    const QString &textOf(QStringView call, SeenCall &facts)
+    {
+        return callTexts_[static_cast<std::size_t>(textIndexOf(call, facts))];
     }
 
     void ask(QStringView call, SeenCall &facts)
@@ -263,14 +273,28 @@ private:
         if (!facts.isCall)
             return;
         if (countryData_) {
-            if (const std::optional<CallFacts::Country> country = countryData_->countryOf(call)) {
-                facts.country = countryIndex(*country);
-                facts.continent = continentIndex(country->continent);
+            if (const int place = countryData_->placeOf(call); place >= 0) {
+                const Heard heard = heardAt(place);
+                facts.country = heard.country;
+                facts.continent = heard.continent;
             } else {
                 facts.noCountry = true;
             }
         }
         facts.notInScp = scpData_ && !scpData_->inScp(call);
+    }
+
+    // Where a place of the call data is in the countries and continents heard: its names are
+    // asked once, however many calls are there.
+    Heard heardAt(int place)
+    {
+        const auto found = heardAtPlace_.constFind(place);
+        if (found != heardAtPlace_.constEnd())
+            return *found;
+        const CallFacts::Country country = countryData_->countryOfPlace(place);
+        const Heard heard{countryIndex(country), continentIndex(country.continent)};
+        heardAtPlace_.insert(place, heard);
+        return heard;
     }
 
     int countryIndex(const CallFacts::Country &country)
@@ -350,13 +374,22 @@ private:
     QStringList ownCalls_;
     std::vector<Report> reports_;
     QList<LogProblem> problems_;
-    QList<LogProblem> notes_;
+    // Nearly every call of a made-up log may be a note: they wait as two numbers each, and become
+    // problems once, in the list's final place.
+    struct Note {
+        int row;
+        int text; // in callTexts_
+    };
+    std::vector<Note> notes_;
 
-    QHash<CallKey, SeenCall> calls_;
+    // No call field of a QSO line is wider than Call 1.
+    CallTable<SeenCall, qso::Call1.width()> calls_;
+    std::vector<QString> callTexts_;   // of the calls problems name
     std::vector<FirstRows> firstRows_; // one for each distinct Call 1
     std::array<std::array<int, 2>, BandCount + 1> bandModeCounts_{};
     QList<LogSummary::Country> countriesHeard_; // in the order first seen, with their reports
     QHash<QString, int> countryIndex_;          // where each is in countriesHeard_
+    QHash<int, Heard> heardAtPlace_;            // by the call data's place
     QList<LogSummary::Continent> continentsHeard_;
     QStringView lastDate_;
     std::optional<qint64> lastDay_;

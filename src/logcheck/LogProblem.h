@@ -40,6 +40,13 @@ struct LogProblem {
     friend bool operator!=(const LogProblem &a, const LogProblem &b) { return !(a == b); }
 };
 
+} // namespace zorv
+
+// A big log may have a problem for every line: the list grows by moving its memory.
+Q_DECLARE_TYPEINFO(zorv::LogProblem, Q_RELOCATABLE_TYPE);
+
+namespace zorv {
+
 // Whether problems of kind are only information, which the window may hide with one switch.
 inline bool isInformation(LogProblemKind kind)
 {

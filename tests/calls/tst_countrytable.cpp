@@ -142,6 +142,27 @@ private Q_SLOTS:
         QCOMPARE(country.found(), match == Exact || match == Prefix);
     }
 
+    // The check of a whole log asks for an entry, with no answer built: the same country and
+    // continent as countryOf, for every call of the table above, and none where it has none.
+    void entryOf_data() { countryOf_data(); }
+
+    void entryOf()
+    {
+        QFETCH(QString, typed);
+        QFETCH(WaeEntities, wae);
+        QFETCH(CallCountry::Match, match);
+        QFETCH(QString, name);
+        QFETCH(QString, continent);
+
+        const CountryTable table = prefixRulesTable(wae);
+        const int entry = table.entryOf(typed);
+        QCOMPARE(entry >= 0, match == Exact || match == Prefix);
+        if (entry >= 0) {
+            QCOMPARE(table.entityNameOf(entry), name);
+            QCOMPARE(table.continentOf(entry), continent);
+        }
+    }
+
     // The answer carries the matched entry's place and time, its own where it has them.
     void placeAndTime()
     {
@@ -161,6 +182,7 @@ private Q_SLOTS:
         const CountryTable table;
         QVERIFY(table.isEmpty());
         QCOMPARE(table.countryOf(u"SP9XYZ").match, None);
+        QCOMPARE(table.entryOf(u"SP9XYZ"), -1);
         QVERIFY(!prefixRulesTable().isEmpty());
     }
 };

@@ -2,9 +2,10 @@
 
 #include "logcheck/CallFacts.h"
 
-#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 // Call data for the tests: a few prefixes with their countries, taken by the longest that
 // begins the call, and a short SCP list. Either part can be left out, as when its file is
@@ -17,17 +18,21 @@ public:
     }
 
     bool hasCountries() const override { return withCountries_; }
-    std::optional<Country> countryOf(QStringView call) const override
+    // The place is the prefix's row in the table below.
+    int placeOf(QStringView call) const override
     {
         if (!withCountries_)
-            return std::nullopt;
+            return -1;
         for (qsizetype length = call.size(); length > 0; --length) {
-            const auto found = prefixes_.constFind(call.left(length).toString());
-            if (found != prefixes_.constEnd())
-                return *found;
+            const QStringView prefix = call.left(length);
+            const auto found = std::find_if(prefixes_.cbegin(), prefixes_.cend(),
+                                            [prefix](const Prefix &p) { return p.text == prefix; });
+            if (found != prefixes_.cend())
+                return static_cast<int>(found - prefixes_.cbegin());
         }
-        return std::nullopt;
+        return -1;
     }
+    Country countryOfPlace(int place) const override { return prefixes_.at(place).country; }
 
     bool hasScp() const override { return withScp_; }
     bool inScp(QStringView call) const override
@@ -38,7 +43,11 @@ public:
 private:
     bool withCountries_;
     bool withScp_;
-    const QHash<QString, Country> prefixes_{
+    struct Prefix {
+        QString text;
+        Country country;
+    };
+    const QList<Prefix> prefixes_{
         {"SP", {"Poland", "EU"}},
         {"SQ", {"Poland", "EU"}},
         {"DL", {"Germany", "EU"}},

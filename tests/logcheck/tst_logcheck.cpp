@@ -276,10 +276,10 @@ private Q_SLOTS:
         class Recording : public FakeCallFacts {
         public:
             using FakeCallFacts::FakeCallFacts;
-            std::optional<Country> countryOf(QStringView call) const override
+            int placeOf(QStringView call) const override
             {
                 countriesAsked << call.toString();
-                return FakeCallFacts::countryOf(call);
+                return FakeCallFacts::placeOf(call);
             }
             bool inScp(QStringView call) const override
             {
