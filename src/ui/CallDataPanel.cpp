@@ -24,6 +24,9 @@ QLabel *wrappingLabel(QWidget *parent, const char *name)
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Opaque, so that a new text repaints the label alone: behind a see-through label the
+    // group box repaints too, and its frame is the costliest thing the style draws.
+    label->setAutoFillBackground(true);
     return label;
 }
 
@@ -45,6 +48,7 @@ CallDataPanel::CallDataPanel(const LogCallIndex &logCalls, QWidget *parent)
     partialCaption = wrappingLabel(this, "PartialCaption");
     partialList = new QListWidget(this);
     partialList->setObjectName(QStringLiteral("PartialList"));
+    partialList->setAutoFillBackground(true);
     // Reached with Tab after every designed control, never by a click in the middle of typing.
     partialList->setFocusPolicy(Qt::TabFocus);
     partialList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -146,26 +150,36 @@ void CallDataPanel::showPartials()
     const ScpIndex &database = data_ ? data_->database : noDatabase();
     const QString &typed = typed_[indexOf(followed_)];
     const PartialMatches found = findPartialMatches(typed, logCalls_, database, rowsThatFit());
-    partialList->clear();
+    QStringList items;
     for (const PartialMatch &match : found.matches) {
-        auto *item = new QListWidgetItem(match.call, partialList);
         QStringList about;
-        if (match.source == CallSource::Log) {
-            item->setForeground(QColor(0, 0, 128));
+        if (match.source == CallSource::Log)
             about << texts::InTheLog.in(polish_);
-        }
-        if (match.exact) {
-            QFont bold = partialList->font();
-            bold.setBold(true);
-            item->setFont(bold);
-            item->setText(match.call + QStringLiteral("  ✓"));
+        if (match.exact)
             about << texts::ExactMatch.in(polish_);
+        items << match.call + (match.exact ? QStringLiteral("  ✓") : QString())
+              << (about.isEmpty()
+                      ? match.call
+                      : match.call + QStringLiteral(", ") + about.join(QStringLiteral(", ")));
+    }
+    if (items != shownItems_) {
+        shownItems_ = items;
+        partialList->clear();
+        for (int at = 0; at < found.matches.size(); ++at) {
+            const PartialMatch &match = found.matches.at(at);
+            auto *item = new QListWidgetItem(items.at(2 * at), partialList);
+            const QString &spoken = items.at(2 * at + 1);
+            if (match.source == CallSource::Log)
+                item->setForeground(QColor(0, 0, 128));
+            if (match.exact) {
+                QFont bold = partialList->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            // What the mouse shows is what a reader says after the call.
+            item->setToolTip(spoken.mid(match.call.size() + 2));
+            item->setData(Qt::AccessibleTextRole, spoken);
         }
-        item->setToolTip(about.join(QStringLiteral(", ")));
-        item->setData(Qt::AccessibleTextRole,
-                      about.isEmpty()
-                          ? match.call
-                          : match.call + QStringLiteral(", ") + about.join(QStringLiteral(", ")));
     }
     // Only a call long enough to be complete, and only against a database that is there.
     const bool checkable =

@@ -68,6 +68,9 @@ private:
     std::array<QString, 2> typed_;
     Field followed_ = Field::Call1;
     bool polish_ = true;
+    // What the list shows now, each item's text and its accessible text: a keystroke that
+    // leaves the matches as they were leaves the list alone.
+    QStringList shownItems_;
 };
 
 } // namespace zorv
