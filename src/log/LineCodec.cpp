@@ -1,5 +1,6 @@
 #include "log/LineCodec.h"
 
+#include "log/SideBySide.h"
 #include "log/Windows1250.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 
 namespace zorv {
 
@@ -31,23 +33,37 @@ bool isAscii(QStringView text)
 
 // Calls take with each line of bytes, straight from the file's bytes: CR LF, LF and CR alone
 // each end a line (they are single bytes in both encodings), and bytes after the last line end
-// make one more line. Stops, returning false, as soon as take returns false.
+// make one more line. Stops, returning false, as soon as take returns false. The next CR and the
+// next LF are each looked for with memchr, which reads many bytes at a time, and kept until the
+// lines pass them, so that every byte is read once for each of the two.
 template <typename Take> bool forEachLine(QByteArrayView bytes, Take take)
 {
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        if (!take(bytes.sliced(start, i - start)))
+    const char *start = bytes.data();
+    const char *const end = start + bytes.size();
+    const auto next = [end](const char *from, char c) {
+        const void *found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return found ? static_cast<const char *>(found) : end;
+    };
+    if (start == end)
+        return true;
+    const char *cr = next(start, '\r');
+    const char *lf = next(start, '\n');
+    while (true) {
+        const char *const lineEnd = std::min(cr, lf);
+        if (lineEnd == end)
+            break;
+        if (!take(QByteArrayView(start, lineEnd - start)))
             return false;
-        if (c == '\r' && i + 1 < size && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
+        start = lineEnd + 1;
+        if (lineEnd == cr && lf == start && lf != end)
+            ++start;
+        if (cr < start)
+            cr = next(start, '\r');
+        if (lf < start)
+            lf = next(start, '\n');
     }
-    if (start < size)
-        return take(bytes.sliced(start));
+    if (start < end)
+        return take(QByteArrayView(start, end - start));
     return true;
 }
 
@@ -105,9 +121,24 @@ QStringList decodeLines(const QByteArray &bytes)
     // The file is UTF-8 when every line of it is UTF-8 of text Windows-1250 can hold; the first
     // line that is not makes the whole file Windows-1250. Byte-order marks that open a UTF-8 file
     // are dropped (see LineDecoder).
+    const TextEncoding encoding =
+        isUtf8Text(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1250;
     QStringList lines;
-    LineDecoder decoder(isUtf8Text(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1250);
-    decoder.decode(bytes, lines);
+    // A big log (a few thousand lines and more) is decoded in two halves at once, split at a line
+    // end: each line is decoded on its own, so the halves give the lines the whole would.
+    constexpr qsizetype SplitFrom = 256 * 1024;
+    const QByteArrayView whole(bytes);
+    const qsizetype split =
+        whole.size() >= SplitFrom ? completeLinesLength(whole.first(whole.size() / 2), false) : 0;
+    if (split > 0) {
+        QStringList secondLines;
+        runSideBySide(
+            [&] { LineDecoder(encoding).decode(whole.first(split), lines); },
+            [&] { LineDecoder(encoding, false).decode(whole.sliced(split), secondLines); });
+        lines.append(std::move(secondLines));
+    } else {
+        LineDecoder(encoding).decode(whole, lines);
+    }
     if (lines.isEmpty())
         lines << QString();
     return lines;
@@ -154,12 +185,12 @@ qsizetype completeLinesLength(QByteArrayView bytes, bool atEnd)
     return 0;
 }
 
-LineDecoder::LineDecoder(TextEncoding encoding)
+LineDecoder::LineDecoder(TextEncoding encoding, bool atFileStart)
     // A stateless decoder decodes each line on its own: a line's broken character is that
     // line's, not the start of one the next line would complete.
     : utf8Decoder_(QStringDecoder::Utf8,
                    QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom),
-      utf8_(encoding == TextEncoding::Utf8)
+      utf8_(encoding == TextEncoding::Utf8), first_(atFileStart)
 {
 }
 

@@ -40,7 +40,9 @@ qsizetype completeLinesLength(QByteArrayView bytes, bool atEnd);
 
 class LineDecoder {
 public:
-    explicit LineDecoder(TextEncoding encoding);
+    // A decoder for a file's blocks from its start; atFileStart false for one that takes over
+    // at a line end inside the file, where a byte-order mark is text like any other.
+    explicit LineDecoder(TextEncoding encoding, bool atFileStart = true);
 
     // Appends the lines of block to lines: each line end ends one line, and bytes after the last
     // line end make one more. The byte-order marks that open a UTF-8 file are dropped from the

@@ -34,10 +34,12 @@ inline QString marker()
     return QStringLiteral("QSO:");
 }
 
-// Whether line is a QSO line: its first four characters are "QSO:".
+// Whether line is a QSO line: its first four characters are "QSO:". Asked of every line of a
+// loaded log more than once, so the four characters are compared where they stand.
 inline bool isQsoLine(QStringView line)
 {
-    return line.startsWith(marker());
+    return line.size() >= qso::Marker.width() && line[0] == u'Q' && line[1] == u'S' &&
+           line[2] == u'O' && line[3] == u':';
 }
 
 } // namespace zorv

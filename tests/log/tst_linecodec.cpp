@@ -90,6 +90,40 @@ private Q_SLOTS:
         QCOMPARE(decodeLines(bytes), lines);
     }
 
+    // A big file is decoded in two halves at once, split near its middle: whatever stands at
+    // the middle, the lines are those of the file read as one.
+    void bigFileDecodedInHalves_data()
+    {
+        QTest::addColumn<int>("fillerLines"); // before the middle bytes, and as many after
+        QTest::addColumn<QByteArray>("middle");
+        QTest::addColumn<QStringList>("middleLines");
+
+        const QByteArray bom("\xef\xbb\xbf");
+        const QByteArray lodz("\xc5\x81\xc3\xb3\x64\xc5\xba");
+        // clang-format off
+        QTest::newRow("CR LF across the middle")                    << 8000 << QByteArray("abc\r\nde\r\n")                     << QStringList{"abc", "de"};
+        QTest::newRow("CR alone at the middle")                     << 8000 << QByteArray("abc\rde\r\n")                       << QStringList{"abc", "de"};
+        QTest::newRow("byte-order mark opening the second half")    << 8000 << "ab\r\n" + bom + lodz + "\r\n"                   << QStringList{"ab", QChar(0xFEFF) + QStringLiteral("Łódź")};
+        QTest::newRow("Windows-1250 line in the second half")       << 8000 << QByteArray("ab\r\n\xa3\xf3\x64\x9f\r\n")           << QStringList{"ab", "Łódź"};
+        QTest::newRow("one line longer than half the file")         << 0    << QByteArray(300 * 1024, 'x') + "\r\n"             << QStringList{QString(300 * 1024, u'x')};
+        // clang-format on
+    }
+
+    void bigFileDecodedInHalves()
+    {
+        QFETCH(int, fillerLines);
+        QFETCH(QByteArray, middle);
+        QFETCH(QStringList, middleLines);
+        QByteArray filler;
+        QStringList fillerText;
+        for (int i = 0; i < fillerLines; ++i) {
+            const QString line = QStringLiteral("QSO: filler %1").arg(i, 6, 10, QLatin1Char('0'));
+            filler += line.toLatin1() + "\r\n";
+            fillerText << line;
+        }
+        QCOMPARE(decodeLines(filler + middle + filler), fillerText + middleLines + fillerText);
+    }
+
     void failedWriteLeavesTheOldFileWhole()
     {
         const QString name = path("log.cbr");
