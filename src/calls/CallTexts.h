@@ -29,12 +29,14 @@ public:
     template <qsizetype MaxLength, typename Write> int appendWritten(Write write)
     {
         static_assert(MaxLength <= MaximumLength);
-        std::array<char16_t, MaxLength> text;
-        const qsizetype length = write(text.data());
+        // Written straight into the block, which is then cut back to what was written.
+        const std::size_t start = characters_.size();
+        characters_.resize(start + std::size_t(MaxLength));
+        const qsizetype length = write(characters_.data() + start);
+        characters_.resize(start + std::size_t(length));
         const int owner = size();
-        start_.push_back(static_cast<std::uint32_t>(characters_.size()));
+        start_.push_back(static_cast<std::uint32_t>(start));
         length_.push_back(static_cast<std::uint16_t>(length));
-        characters_.insert(characters_.end(), text.data(), text.data() + length);
         return owner;
     }
 

@@ -59,31 +59,54 @@ void LogCallIndex::reset(const QStringList &lines)
     postings_.clear();
     pending_ = lines;
     built_ = false;
+    ++changes_;
+}
+
+LogCallIndex::Built LogCallIndex::buildOf(const QStringList &lines)
+{
+    Built built;
+    const int count = static_cast<int>(lines.size());
+    built.rows.reset(count);
+    built.held.assign(static_cast<std::size_t>(count), 1);
+    // About eight characters for each of the two calls of a line.
+    built.texts.reserve(count * FieldsPerLine, count * 16);
+    for (const QString &line : lines) {
+        if (isQsoLine(line)) {
+            const QStringView call1 = cut(QStringView(line), qso::Call1);
+            const QStringView call2 = cut(QStringView(line), qso::Call2);
+            built.texts.appendWritten<qso::Call1.width()>(
+                [call1](char16_t *out) { return writeCallOf(call1, out); });
+            built.texts.appendWritten<qso::Call2.width()>(
+                [call2](char16_t *out) { return writeCallOf(call2, out); });
+        } else {
+            built.texts.append({});
+            built.texts.append({});
+        }
+    }
+    built.postings.build(built.texts);
+    return built;
+}
+
+bool LogCallIndex::adopt(Built &&built, std::uint64_t at)
+{
+    if (built_ || at != changes_)
+        return false;
+    take(std::move(built));
+    return true;
 }
 
 void LogCallIndex::ensureBuilt() const
 {
-    if (built_)
-        return;
-    const int count = static_cast<int>(pending_.size());
-    rows_.reset(count);
-    held_.assign(static_cast<std::size_t>(count), 1);
-    // About eight characters for each of the two calls of a line.
-    texts_.reserve(count * FieldsPerLine, count * 16);
-    for (const QString &line : std::as_const(pending_)) {
-        if (isQsoLine(line)) {
-            const QStringView call1 = cut(QStringView(line), qso::Call1);
-            const QStringView call2 = cut(QStringView(line), qso::Call2);
-            texts_.appendWritten<qso::Call1.width()>(
-                [call1](char16_t *out) { return writeCallOf(call1, out); });
-            texts_.appendWritten<qso::Call2.width()>(
-                [call2](char16_t *out) { return writeCallOf(call2, out); });
-        } else {
-            texts_.append({});
-            texts_.append({});
-        }
-    }
-    postings_.build(texts_);
+    if (!built_)
+        take(buildOf(pending_));
+}
+
+void LogCallIndex::take(Built &&built) const
+{
+    rows_ = std::move(built.rows);
+    held_ = std::move(built.held);
+    texts_ = std::move(built.texts);
+    postings_ = std::move(built.postings);
     pending_ = QStringList();
     built_ = true;
 }
@@ -104,6 +127,7 @@ void LogCallIndex::enter(int slot, const QString &line)
 
 void LogCallIndex::append(const QString &line)
 {
+    ++changes_;
     if (!built_) {
         pending_.append(line);
         return;
@@ -115,6 +139,7 @@ void LogCallIndex::append(const QString &line)
 
 void LogCallIndex::replace(int row, const QString &line)
 {
+    ++changes_;
     if (row < 0 || row >= count())
         return;
     if (!built_) {
@@ -126,6 +151,7 @@ void LogCallIndex::replace(int row, const QString &line)
 
 void LogCallIndex::remove(int row)
 {
+    ++changes_;
     if (row < 0 || row >= count())
         return;
     if (!built_) {

@@ -17,9 +17,9 @@
 // stays until both its lines are gone.
 //
 // reset() only takes the lines: the index of a loaded log is built at its first question, or
-// earlier by build(), which a window can run once the loaded log is on screen. Built, each
-// change costs O(log n) plus the trigrams of the calls it brings, and each question looks only
-// at the lines filed under its rarest trigram. Not to be shared between threads: even a
+// earlier by build(), or apart by buildOf() on another thread and then taken by adopt(). Built,
+// each change costs O(log n) plus the trigrams of the calls it brings, and each question looks
+// only at the lines filed under its rarest trigram. Not to be shared between threads: even a
 // question may build.
 namespace zorv {
 
@@ -46,6 +46,19 @@ public:
     // O(n); nothing to do when it is built.
     void build() { ensureBuilt(); }
     bool isBuilt() const { return built_; }
+
+    // The index of lines as build() makes it, made apart from any LogCallIndex: it reads lines
+    // and nothing else, so it may run on another thread while the list they came from is shown.
+    class Built;
+    static Built buildOf(const QStringList &lines);
+
+    // Counts reset() and every change since the index was made: a build of the lines taken at
+    // one count is theirs while the count stays.
+    std::uint64_t changes() const { return changes_; }
+
+    // Takes built, the build of the lines taken when changes() was at, as the index: only when
+    // nothing changed since and the index is not built yet (a question came first); true then.
+    bool adopt(Built &&built, std::uint64_t at);
 
     // Whether some line holds call (as the data holds calls, see normalizedCall) in Call 1 or
     // Call 2.
@@ -77,17 +90,27 @@ private:
     static LineCalls callsOf(QStringView line);
 
     void ensureBuilt() const;
+    void take(Built &&built) const;
     void enter(int slot, const QString &line);
     bool isHeld(std::uint32_t owner) const { return held_[owner / FieldsPerLine] != 0; }
 
     // From a reset to the first question: the lines taken, kept in step with the changes.
     mutable bool built_ = true;
     mutable QStringList pending_;
+    std::uint64_t changes_ = 0;
 
     mutable SlotRows rows_;
     mutable std::vector<std::uint8_t> held_; // per slot: 1 while a row holds it
     mutable CallTexts texts_;                // owner = slot * 2 + field
     mutable TrigramPostings postings_;
+};
+
+class LogCallIndex::Built {
+    friend class LogCallIndex;
+    SlotRows rows;
+    std::vector<std::uint8_t> held;
+    CallTexts texts;
+    TrigramPostings postings;
 };
 
 } // namespace zorv

@@ -14,6 +14,9 @@ void LogList::append(const QString &line)
 
 void LogList::replaceAll(const QStringList &lines)
 {
+    // The old lines are let go last: whoever follows the model's reset (the log's call index,
+    // built on another core) starts that much sooner.
+    const QStringList old = model_.stringList();
     model_.setStringList(lines);
     dupes_.reset(lines);
 }

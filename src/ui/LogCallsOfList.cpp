@@ -1,7 +1,8 @@
 #include "ui/LogCallsOfList.h"
 
+#include <QPromise>
 #include <QStringListModel>
-#include <QTimer>
+#include <QThreadPool>
 
 namespace zorv {
 
@@ -16,6 +17,10 @@ LogCallsOfList::LogCallsOfList(QStringListModel &model) : model_(model)
                 replaced(topLeft.row(), bottomRight.row());
             });
     connect(&model_, &QAbstractItemModel::modelReset, this, &LogCallsOfList::reset);
+    connect(&build_, &QFutureWatcherBase::finished, this, [this] {
+        building_ = false;
+        index_.adopt(std::move(*build_.result()), buildAt_);
+    });
     reset();
 }
 
@@ -48,9 +53,29 @@ void LogCallsOfList::replaced(int first, int last)
 void LogCallsOfList::reset()
 {
     index_.reset(model_.stringList());
-    if (!index_.isBuilt())
-        QTimer::singleShot(0, this, [this] { index_.build(); });
+    // A small log's index is built in less time than a thread takes to start.
+    constexpr int BuildApartFrom = 2000;
+    if (index_.count() < BuildApartFrom)
+        index_.build();
+    else
+        buildApart();
     Q_EMIT changed();
+}
+
+void LogCallsOfList::buildApart()
+{
+    // The build reads its own share of the lines, so it needs nothing of this object: one that
+    // ends, or another reset, only leaves its result unread. Qt Core's own promise, as the Qt
+    // built for Windows has no Qt Concurrent.
+    auto promise = std::make_shared<QPromise<std::shared_ptr<LogCallIndex::Built>>>();
+    buildAt_ = index_.changes();
+    building_ = true;
+    build_.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, lines = model_.stringList()] {
+        promise->start();
+        promise->addResult(std::make_shared<LogCallIndex::Built>(LogCallIndex::buildOf(lines)));
+        promise->finish();
+    });
 }
 
 } // namespace zorv

@@ -185,6 +185,49 @@ private Q_SLOTS:
         QCOMPARE(index.holds(call), occurrences > 0);
     }
 
+    // A build made apart (on another thread, in the window) is taken only while it is of the
+    // lines the index holds: after any change since the lines were taken, or once a question
+    // has built the index, it is left unread and the answers stay the log's.
+    void buildMadeApart_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<bool>("askFirst");
+        QTest::addColumn<bool>("adopted");
+        QTest::addColumn<QStringList>("calls");
+
+        using L = QStringList;
+        // clang-format off
+        QTest::newRow("nothing changed")   << L{}                   << false << true  << L{"SP9A", "SP9B"};
+        QTest::newRow("a line added")      << L{"add SP9C X1X"}     << false << false << L{"SP9A", "SP9B", "SP9C"};
+        QTest::newRow("a line replaced")   << L{"put 2 SP9E X1X"}   << false << false << L{"SP9E", "SP9B"};
+        QTest::newRow("a line removed")    << L{"del 2"}            << false << false << L{"SP9B"};
+        QTest::newRow("another log taken") << L{"reset SP9D X1X"}   << false << false << L{"SP9D"};
+        QTest::newRow("a question first")  << L{}                   << true  << false << L{"SP9A", "SP9B"};
+        // clang-format on
+    }
+
+    void buildMadeApart()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(bool, askFirst);
+        QFETCH(bool, adopted);
+        QFETCH(QStringList, calls);
+
+        const QStringList lines = logOf({"SP9A X1X", "SP9B DL1ABC"});
+        LogCallIndex index;
+        index.reset(lines);
+        const std::uint64_t at = index.changes();
+        LogCallIndex::Built built = LogCallIndex::buildOf(lines);
+        for (const QString &change : changes)
+            apply(index, change, false);
+        if (askFirst)
+            QCOMPARE(index.containing(u"SP9", 10), calls);
+        QCOMPARE(index.adopt(std::move(built), at), adopted);
+        QCOMPARE(index.isBuilt(), adopted || askFirst);
+        QCOMPARE(index.containing(u"SP9", 10), calls);
+        QCOMPARE(index.holds(u"DL1ABC"), !changes.contains(QStringLiteral("reset SP9D X1X")));
+    }
+
     void emptyIndex()
     {
         const LogCallIndex index;
