@@ -6,6 +6,7 @@
 // that need them are skipped.
 
 #include "bench/LogGenerator.h"
+#include "bench/Percentile.h"
 #include "calls/CallData.h"
 #include "calls/CtyFile.h"
 #include "calls/DataFolders.h"
@@ -103,13 +104,6 @@ QStringList keystrokeTexts(const QStringList &logCalls, const ScpIndex &database
     return texts;
 }
 
-double percentile(std::vector<double> sorted, double fraction)
-{
-    std::sort(sorted.begin(), sorted.end());
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
-    return sorted.at(at);
-}
-
 // One keystroke in Call 1 or Call 2: the country of the text and its check-partial matches,
 // each timed on its own, so the run gives the median and the 99th percentile of a keystroke
 // beside the mean.
@@ -144,9 +138,9 @@ void BM_CallKeystroke(benchmark::State &state)
         if (++i == texts.size())
             i = 0;
     }
-    state.counters["p50_us"] = percentile(seconds, 0.50) * 1e6;
-    state.counters["p99_us"] = percentile(seconds, 0.99) * 1e6;
-    state.counters["max_us"] = percentile(seconds, 1.0) * 1e6;
+    state.counters["p50_us"] = bench::percentile(seconds, 0.50) * 1e6;
+    state.counters["p99_us"] = bench::percentile(seconds, 0.99) * 1e6;
+    state.counters["max_us"] = bench::percentile(seconds, 1.0) * 1e6;
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CallKeystroke)->Apply(reportSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 // until the list shows its last line; and the log list alone, paged through with its keys.
 
 #include "bench/LogGenerator.h"
+#include "bench/Percentile.h"
 #include "cabrillo/CabrilloFile.h"
 #include "calls/CallData.h"
 #include "calls/DataFolders.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 using namespace zorv;
 
@@ -324,14 +326,23 @@ void BM_Call1KeystrokeWithCallData(benchmark::State &state)
         return;
     }
     bool letter = true;
+    // Each keystroke timed on its own as well, for the median and the 99th percentile.
+    std::vector<double> seconds;
+    seconds.reserve(1 << 20);
+    QElapsedTimer took;
     for (auto _ : state) {
+        took.start();
         if (letter)
             typeKey(form.call1Edit, Qt::Key_B, QStringLiteral("b"));
         else
             typeKey(form.call1Edit, Qt::Key_Backspace, QString());
         QCoreApplication::processEvents();
+        if (seconds.size() < seconds.capacity())
+            seconds.push_back(static_cast<double>(took.nsecsElapsed()) * 1e-9);
         letter = !letter;
     }
+    state.counters["p50_us"] = bench::percentile(seconds, 0.50) * 1e6;
+    state.counters["p99_us"] = bench::percentile(seconds, 0.99) * 1e6;
     if (form.callDataPanel->call1Country->text().indexOf(QStringLiteral("Germany")) < 0)
         state.SkipWithError("the panel does not show the country of the call typed");
     state.SetItemsProcessed(state.iterations());

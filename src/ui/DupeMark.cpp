@@ -26,6 +26,9 @@ DupeMark::DupeMark(QWidget *field, QWidget *parent) : QLabel(parent), field_(fie
     QPalette red = palette();
     red.setColor(QPalette::WindowText, Qt::red);
     setPalette(red);
+    // It shows and goes as Call 1 is typed: opaque, the window beneath is not painted again
+    // when it shows.
+    setAutoFillBackground(true);
     hide();
 }
 

@@ -76,6 +76,11 @@ bool movesWithinWindow(Qt::FocusReason reason)
 
 EntryEdit::EntryEdit(QWidget *parent) : QLineEdit(parent)
 {
+    // Every key repaints the field. Filled with the window's own colour where its rounded frame
+    // leaves the corners, it is opaque, and the group box frame it lies over (which the style
+    // draws from an image looked up anew each time) is not painted again beneath it.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
     focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                                [this](QWidget *old, QWidget *now) { onFocusChanged(old, now); });
 }
