@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/QtSettingsKept.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLibraryInfo>
@@ -103,6 +105,8 @@ std::optional<QString> QtDialogs::runFileDialog(QWidget *parent, const FileReque
                                                 bool save)
 {
     followLanguage();
+    // Made before the dialog, so that it ends after the dialog has written its state.
+    const QtSettingsKept sharedSettings;
     QFileDialog dialog(parent);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
