@@ -33,11 +33,14 @@ bool isOneOf(const char *argument, std::initializer_list<const char *> names)
     return false;
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// Only an X11 or Wayland desktop can lack a display to show the window on.
 bool hasValue(const char *variable)
 {
     const char *value = std::getenv(variable);
     return value && *value;
 }
+#endif
 
 } // namespace
 

@@ -3,12 +3,12 @@
 #include "journal/Journal.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <ctime>
 #include <memory>
-#include <utime.h>
 
 using namespace zorv;
 
@@ -23,6 +23,15 @@ const QStringList Header{
     "OPERATORS: ",       "SOAPBOX: Generated for ZORV Contest by TAVRIN's software"};
 const QString Cw15m = QStringLiteral(
     "QSO: 21000 CW 2003-04-06 0907 Q1ABC                    Q2XYZ         599    123");
+
+// Makes when (seconds since the epoch) the file's last change, as a crashed run leaves it.
+bool setLastChange(const QString &path, time_t when)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::fromSecsSinceEpoch(when, Qt::UTC),
+                            QFileDevice::FileModificationTime);
+}
 } // namespace
 
 class TestRecovery : public QObject {
@@ -49,10 +58,7 @@ class TestRecovery : public QObject {
         for (const QString &old : before)
             now.removeOne(old);
         QCOMPARE(now.size(), 1);
-        const utimbuf times{lastChange, lastChange};
-        QCOMPARE(
-            utime(QFile::encodeName(QDir(folder->path()).filePath(now.at(0))).constData(), &times),
-            0);
+        QVERIFY(setLastChange(QDir(folder->path()).filePath(now.at(0)), lastChange));
     }
 
 private Q_SLOTS:
@@ -160,8 +166,7 @@ private Q_SLOTS:
         const qsizetype middle = bytes.lastIndexOf("QSO:", bytes.lastIndexOf("QSO:") - 1) + 10;
         bytes[middle] = char(bytes.at(middle) ^ 0x10);
         QVERIFY(testing::writeBytes(journal, bytes));
-        const utimbuf times{LastChange, LastChange};
-        QCOMPARE(utime(QFile::encodeName(journal).constData(), &times), 0);
+        QVERIFY(setLastChange(journal, LastChange));
 
         Program p(folder->path());
         QVERIFY(p.showMain());
