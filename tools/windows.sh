@@ -20,7 +20,8 @@
 #   ZORVContest_SWL-VERSION-windows-x64.zip   the folder, to unpack anywhere
 #   ZORVContest_SWL-VERSION-setup.exe         the NSIS installer, per user, no administrator
 #
-# and both are checked under Wine in a prefix of their own (packaging/windows/).
+# and both are checked under Wine in a prefix of their own (packaging/windows/); the installed
+# program is then driven with real keys on an Xvfb of its own (packaging/windows/e2e-wine.sh).
 #
 # ZORV_WINDOWS_QT=FOLDER takes the Qt for Windows in FOLDER as it is and builds none: the Qt
 # build folder while the build goes on, say. Without Qt's Gui and Widgets there the windows and
@@ -49,6 +50,9 @@ step() {
 }
 
 step "Installing what is missing"
+# What the Linux build and its end-to-end suite need (Xvfb, xdotool and the rest drive the
+# Windows program too), then what the Windows build needs.
+bash "$root/tools/install-deps.sh"
 bash "$root/tools/install-deps.sh" cmake ninja-build perl qt6-base-dev qt6-base-dev-tools \
     dpkg-dev xz-utils g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 \
     qt6-translations-l10n fonts-liberation hamradio-files nsis zip unzip
@@ -101,6 +105,16 @@ if [ -z "${ZORV_WINDOWS_QT:-}" ] && [ ! -d "$qt_source" ]; then
     (cd "$cache/src.partial" && apt-get source -q "qt6-base=$qt_package_version")
     mv "$cache/src.partial/qt6-base-$qt_upstream" "$qt_source"
     rm -rf "$cache/src.partial"
+fi
+
+# Qt 6.4's Windows platform plugin makes the DirectWrite font database whenever DirectWrite 3 is
+# there, but Qt Gui builds that database only with Direct2D as well, which is off here, and the
+# plugin then does not link. The plugin asks for it only where Qt Gui builds it, and otherwise
+# takes the GDI font database, as it does on systems without DirectWrite 3.
+if [ -z "${ZORV_WINDOWS_QT:-}" ]; then
+    integration=$qt_source/src/plugins/platforms/windows/qwindowsintegration.cpp
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+        "$integration"
 fi
 
 # Only the modules and plugins the program and its tests use: Core, Gui, Widgets and Test; the
@@ -225,6 +239,11 @@ nice -n 10 "$triplet-g++-posix" -std=c++17 -O2 -DQT_NO_DEBUG -isystem "$qt_prefi
     -L"$qt_prefix/lib" -lQt6Core -o "$probe"
 bash "$root/packaging/windows/check-installer.sh" "$setup" "$folder" "$zip_file" "$probe" \
     "${program_arguments[@]}"
+
+if [ "$gui" = ON ]; then
+    step "The installed program under Wine with real keys (end-to-end)"
+    bash "$root/packaging/windows/e2e-wine.sh" "$setup"
+fi
 
 step "Made"
 ls -l "$zip_file" "$setup"

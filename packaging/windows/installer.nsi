@@ -101,6 +101,9 @@ Section "Uninstall"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     Delete "${SHORTCUT}"
+    ; The program's own folder of recovery journals, when it is empty: a journal of a run that
+    ; ended without saving, or a log set aside, is the user's and keeps it.
+    RMDir "$LOCALAPPDATA\zorvcontest-swl"
 
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     DeleteRegKey HKCU "${CLASSES}\${PROGID}"

@@ -22,7 +22,7 @@ SAVE_DIALOG_TITLE='^Zachowaj jako$'
 OPEN_DIALOG_TITLE='^Otwórz$'
 
 TYPE_DELAY=12 # ms between typed characters; with the Polish layout every letter arrives
-WAIT_SECONDS=15
+WAIT_SECONDS=${E2E_WAIT_SECONDS:-15}
 
 APP_PID=
 MAIN=

@@ -4,7 +4,8 @@
 #
 #   run.sh PROGRAM CLOSE-WINDOW-HELPER [SCENARIO...]
 #
-# With SCENARIO names (smoke, adif_export, ...) only those run.
+# With SCENARIO names (smoke, adif_export, ...) only those run; a SCENARIO given as a path (one
+# with a slash) runs that file, a scenario kept elsewhere (packaging/windows/).
 # Needs Xvfb, xdotool, setxkbmap, ImageMagick (import, identify), iconv and cmp; for what a
 # screen reader reads dbus-launch, the AT-SPI bus, pyatspi and Orca; for how a desktop opens a
 # log GIO and the MIME and desktop-entry databases' tools. The folder
@@ -21,7 +22,7 @@ E2E_APP=$(realpath "$1")
 E2E_CLOSER=$(realpath "$2")
 shift 2
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SCENARIO_SECONDS=120
+SCENARIO_SECONDS=${E2E_SCENARIO_SECONDS:-120} # longer for a slower program (under Wine)
 
 for tool in Xvfb xdotool setxkbmap import identify iconv cmp timeout dbus-launch dbus-send \
     script orca gio update-mime-database update-desktop-database; do
@@ -77,7 +78,11 @@ suite_start=$SECONDS
 scenarios=()
 if [[ $# -gt 0 ]]; then
     for name in "$@"; do
-        scenarios+=("$HERE/scenarios/$name.sh")
+        if [[ $name == */* ]]; then
+            scenarios+=("$(realpath "$name")")
+        else
+            scenarios+=("$HERE/scenarios/$name.sh")
+        fi
     done
 else
     scenarios=("$HERE"/scenarios/*.sh)

@@ -121,6 +121,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, target);
         QFETCH(qint64, sizeLimit);
+        if (sizeLimit > 0)
+            ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QVERIFY(writeBytes(dir->filePath(QStringLiteral("n0call.adi")), "an older export\r\n"));
         p->giveHeader();
         p->typeReport(QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("1"));

@@ -57,6 +57,10 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
+#ifdef Q_OS_WIN
+        if (err == NoDisplay)
+            QSKIP("Windows has no display to lack: its desktop always shows the window");
+#endif
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(variable));
@@ -72,8 +76,11 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), exitCode);
-        const QString standardOut = QString::fromLocal8Bit(program.readAllStandardOutput());
-        const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
+        // A Windows console program ends its lines with CR LF.
+        const QString standardOut = QString::fromLocal8Bit(program.readAllStandardOutput())
+                                        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString standardError = QString::fromLocal8Bit(program.readAllStandardError())
+                                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(standardOut.left(out.size()), out);
         QCOMPARE(standardError.left(err.size()), err);
         if (out.isEmpty())

@@ -190,6 +190,7 @@ private Q_SLOTS:
     // word when it works again, and a warning again when it stops again.
     void aJournalThatStopsWarnsAndSaysWhenItWorksAgain()
     {
+        ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         Program p(folder->path());
         QVERIFY(p.showMain());
         p.giveHeader();

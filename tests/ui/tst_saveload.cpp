@@ -127,6 +127,8 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QString, message);
         QFETCH(qint64, sizeLimit);
+        if (sizeLimit > 0)
+            ZORV_SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QVERIFY(writeBytes(path("log.cbr"), "old\r\n"));
         p->giveHeader();
         p->mainWindow.call1Edit->setText(QStringLiteral("Q1"));
