@@ -29,8 +29,11 @@ inline qsizetype writeCallOf(QStringView field, char16_t *out)
     char16_t *written = out;
     while (c != end && isPlainCallCharacter(*c))
         *written++ = *c++;
+    // A field cut from a line too short to hold it is empty and may have no characters at all
+    // (a null view), which memcmp must never be given.
     const auto rest = std::size_t(end - c);
-    if (rest >= std::size(Blanks) || std::memcmp(c, Blanks, sizeof(char16_t) * rest) != 0) {
+    if (rest != 0 &&
+        (rest >= std::size(Blanks) || std::memcmp(c, Blanks, sizeof(char16_t) * rest) != 0)) {
         for (; c != end; ++c) {
             if (const char16_t u = callCharacter(QChar(*c)))
                 *written++ = u;

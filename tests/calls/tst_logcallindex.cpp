@@ -150,6 +150,7 @@ private Q_SLOTS:
         addBothWays("header and end lines hold no calls",    L{"DL1A X1X"},                       L{"addraw END-OF-LOG: SP9XYZ"},          "SP9",  10, L{},                           "SP9-12345", 0, 4);
         addBothWays("QSO line made a line of no calls",      L{"SP9A X1X"},                       L{"putraw 2 END-OF-LOG:"},               "SP9",  10, L{},                           "SP9A",    0, 3);
         addBothWays("empty call fields",                     L{"- SP9A", "SP9B -"},               L{},                                     "SP9",  10, L{"SP9A", "SP9B"},             "",        0, 4);
+        addBothWays("QSO line too short for its calls",      L{"SP9A X1X"},                       L{"addraw QSO: 14000 PH"},               "SP9",  10, L{"SP9A"},                     "SP9A",    1, 4);
         addBothWays("another program's blanks and case",     L{},                                 L{"foreign sp 9xyz|dl1 abc"},            "P9X",  10, L{"SP9XYZ"},                   "DL1ABC",  1, 3);
         addBothWays("call too short for a trigram",          L{"K1 X1X", "K1 K1"},                L{"del 2"},                              "K1",   10, L{},                           "K1",      2, 3);
         addBothWays("rows outside the log change nothing",   L{"SP9A X1X"},                       L{"del 3", "del -1", "put 3 SP9B X1X", "put -1 SP9B X1X"}, "SP9", 10, L{"SP9A"},          "SP9A",    1, 3);
