@@ -1,4 +1,4 @@
-#include "log/QsoLine.h"
+#include "calls/CallsFixtures.h"
 #include "ui/LogCallsOfList.h"
 
 #include <QStringListModel>
@@ -8,26 +8,12 @@ using namespace zorv;
 
 namespace {
 
-QString lineOf(const QString &call1, const QString &call2)
-{
-    QsoEntry entry;
-    entry.bandIndex = 1;
-    entry.modeIndex = 1;
-    entry.date = QStringLiteral("2024-03-16");
-    entry.time = QStringLiteral("12:00");
-    entry.call1 = call1;
-    entry.call2 = call2;
-    entry.report = QStringLiteral("599");
-    entry.number = QStringLiteral("1");
-    return buildQsoLine(entry);
-}
-
 // A log big enough for its calls to be filed on another thread.
 QStringList bigLog()
 {
     QStringList lines;
     for (int i = 0; i < 5000; ++i)
-        lines << lineOf(QStringLiteral("DL%1X").arg(i), QStringLiteral("OK1ABC"));
+        lines << testing::qsoLine(QStringLiteral("DL%1X").arg(i), QStringLiteral("OK1ABC"));
     return lines;
 }
 
@@ -62,7 +48,7 @@ private Q_SLOTS:
         QVERIFY(!logCalls.index().isBuilt());
         // Nothing of the event loop has run, so the filing has not been taken yet.
         if (changeWhileFiling)
-            model.setData(model.index(0), lineOf(QStringLiteral("SP9XYZ"), QString()));
+            model.setData(model.index(0), testing::qsoLine(QStringLiteral("SP9XYZ"), QString()));
         if (askWhileFiling)
             QCOMPARE(logCalls.index().containing(u"4999", 10), QStringList{"DL4999X"});
         QTRY_VERIFY(!logCalls.isBuilding());
@@ -79,7 +65,7 @@ private Q_SLOTS:
     {
         QStringListModel model;
         LogCallsOfList logCalls(model);
-        model.setStringList({lineOf(QStringLiteral("SP9XYZ"), QStringLiteral("DL1ABC"))});
+        model.setStringList({testing::qsoLine(QStringLiteral("SP9XYZ"), QStringLiteral("DL1ABC"))});
         QVERIFY(logCalls.index().isBuilt());
         QVERIFY(!logCalls.isBuilding());
         QVERIFY(logCalls.index().holds(u"DL1ABC"));
